@@ -1,0 +1,21 @@
+#pragma once
+
+namespace hf {
+
+// The frame. It needs no window: drawing is a separate act that changes nothing.
+class Engine {
+public:
+    // One fixed step: input and widgets, first-frame steps, updates, tweens, delayed calls, routines, bodies and
+    // contacts, late updates, end-of-frame routines; then destroyed objects are freed and a scene switch is carried
+    // out.
+    static void Step();
+    static void Run(float seconds);
+
+    // Tells every live component that the application has lost or regained the foreground.
+    static void SetApplicationPaused(bool paused);
+
+    // Destroys everything, kept objects included, and starts the clock anew. Registered scenes stay.
+    static void Reset();
+};
+
+}  // namespace hf

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/draw/Drawable.h"
+
+namespace hf {
+
+// Draws everything below its object in tree order, in canvas units, and offers it to the fingers. Canvases take their
+// place among the world's drawables by `order`, and the highest is touched first.
+class Canvas : public Drawable {
+public:
+    enum class Mode {
+        Screen,  // Covers the viewport, 720 units wide, whatever the camera does.
+        World,   // Sits on a world object, at 128 units to one of its parent's: health bars, labels.
+        Nested,  // Lifts a part of a screen canvas to an order of its own, free of masks.
+    };
+
+    Canvas(Mode mode, int drawOrder);
+
+    Mode GetMode() const { return mode; }
+    // The live canvases, lowest first.
+    static std::vector<Canvas*> Live();
+
+    bool DrawsItself() const override { return true; }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+    void Draw(Painter& painter) override;
+
+private:
+    void FitScreen();
+    Mode mode;
+};
+
+// Fades everything below it, or keeps the fingers off it.
+class Group : public Component {
+public:
+    float alpha = 1.f;
+    // False: the widgets below still cover what is behind them, but do not respond.
+    bool interactable = true;
+};
+
+// Cuts everything below it to its object's rectangle, for the eye and for the fingers.
+class Mask : public Component {};
+
+}  // namespace hf
