@@ -1,0 +1,102 @@
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "Baker.h"
+#include "engine/draw/BakedPicture.h"
+
+namespace hf {
+namespace {
+
+using Pictures = std::vector<BakedPicture*>;
+
+// About as wide as a square page would be. Pages end at their last picture, so the height needs no choosing.
+int PageWidth(const Pictures& pictures) {
+    double area = 0;
+    int widest = kWhiteBlockSize;
+    for (const BakedPicture* picture : pictures) {
+        for (const BakedImage& image : picture->images) {
+            area += image.PaddedWidth() * image.PaddedHeight();
+            widest = std::max(widest, image.PaddedWidth());
+        }
+    }
+    return std::clamp(int(std::sqrt(area * 1.5)), widest, kMaxPageWidth);
+}
+
+// Places as many pictures as fit on one page, each with all its reductions, and returns the others.
+Pictures FillPage(const Pictures& pictures, int page) {
+    const int width = PageWidth(pictures);
+    std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
+    stbrp_context packer;
+    stbrp_init_target(&packer, width, kMaxPageHeight, nodes.data(), width);
+    stbrp_rect white{0, kWhiteBlockSize, kWhiteBlockSize, 0, 0, 0};
+    stbrp_pack_rects(&packer, &white, 1);
+
+    std::vector<stbrp_rect> rects;
+    for (const BakedPicture* picture : pictures) {
+        for (const BakedImage& image : picture->images) {
+            rects.push_back({0, image.PaddedWidth(), image.PaddedHeight(), 0, 0, 0});
+        }
+    }
+    stbrp_pack_rects(&packer, rects.data(), int(rects.size()));
+
+    Pictures left;
+    auto rect = rects.begin();
+    for (BakedPicture* picture : pictures) {
+        // The page is full: a picture does without the reductions that found no room.
+        std::size_t placed = 0;
+        while (placed < picture->images.size() && rect[std::ptrdiff_t(placed)].was_packed) ++placed;
+        for (BakedImage& image : picture->images) {
+            image.x = rect->x;
+            image.y = rect->y;
+            ++rect;
+        }
+        picture->page = page;
+        if (placed == 0) {
+            left.push_back(picture);
+        } else {
+            picture->images.resize(placed);
+        }
+    }
+    if (left.size() == pictures.size()) throw std::runtime_error(left.front()->name + " fits on no page");
+    return left;
+}
+
+}  // namespace
+
+void PackAtlases(const std::vector<std::filesystem::path>& lists, const std::filesystem::path& folder) {
+    std::vector<BakedPicture> all;
+    for (const auto& list : lists) {
+        std::ifstream in(list);
+        if (!in) throw std::runtime_error("cannot read " + list.string());
+        all.insert(all.end(), std::istream_iterator<BakedPicture>(in), {});
+    }
+
+    // Pictures that share their pixels share their place.
+    std::map<std::pair<std::string, std::size_t>, const BakedPicture*> owners;
+    const auto pixelsOf = [](const BakedPicture& picture) {
+        return std::pair(picture.Sheet(), picture.images.front().offset);
+    };
+    std::map<std::string, Pictures> atlases;
+    for (BakedPicture& picture : all) {
+        if (owners.emplace(pixelsOf(picture), &picture).second) atlases[picture.atlas].push_back(&picture);
+    }
+    for (auto& [name, pictures] : atlases) {
+        for (int page = 0; !pictures.empty(); ++page) pictures = FillPage(pictures, page);
+    }
+
+    std::filesystem::create_directories(folder);
+    std::ofstream index(folder / kPictureIndexName);
+    for (const BakedPicture& picture : all) {
+        BakedPicture placed = *owners.at(pixelsOf(picture));
+        placed.name = picture.name;
+        index << placed;
+    }
+    if (!index.flush()) throw std::runtime_error("cannot write to " + folder.string());
+}
+
+}  // namespace hf

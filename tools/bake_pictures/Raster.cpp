@@ -1,0 +1,152 @@
+#include "Raster.h"
+
+#include <fmt/format.h>
+#include <librsvg/rsvg.h>
+#include <stb_image_resize.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+namespace hf {
+namespace {
+
+constexpr double kLongestSide = 2880;  // Pixels. A larger picture is baked less densely.
+
+using Svg = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+void Check(GError* error) {
+    if (!error) return;
+    const std::string message = error->message;
+    g_error_free(error);
+    throw std::runtime_error(message);
+}
+
+Svg Parse(const std::string& text) {
+    GError* error = nullptr;
+    Svg svg(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
+            g_object_unref);
+    Check(error);
+    return svg;
+}
+
+// The outlines' bounds, which a blur may exceed.
+Box RoughBounds(const Drawing& drawing) {
+    // A tiny viewport, since measuring renders each translucent or filtered group over all of it.
+    constexpr int kSide = 16;
+    const Svg svg = Parse(drawing.Document({0, 0, kSide, kSide}, kSide, kSide));
+    const RsvgRectangle viewport{0, 0, kSide, kSide};
+    RsvgRectangle ink{}, logical{};
+    GError* error = nullptr;
+    rsvg_handle_get_geometry_for_layer(svg.get(), nullptr, &viewport, &ink, &logical, &error);
+    Check(error);
+    return {ink.x, ink.y, ink.width, ink.height};
+}
+
+double FittingDensity(const Drawing& drawing, const Box& box) {
+    return std::min(drawing.density, kLongestSide / std::max({box.width, box.height, 1.0}));
+}
+
+Raster Render(const Drawing& drawing, const Box& box, double density) {
+    Raster raster{std::max(1, int(std::lround(box.width * density))),
+                  std::max(1, int(std::lround(box.height * density))),
+                  {},
+                  box};
+    raster.pixels.resize(std::size_t(raster.width * raster.height));
+    const Svg svg = Parse(drawing.Document(box, raster.width, raster.height));
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(raster.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            raster.width, raster.height, raster.width * 4);
+    cairo_t* context = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, double(raster.width), double(raster.height)};
+    GError* error = nullptr;
+    rsvg_handle_render_document(svg.get(), context, &viewport, &error);
+    cairo_destroy(context);
+    cairo_surface_destroy(surface);
+    Check(error);
+    return raster;
+}
+
+// Widens a box to whole pixels, so that the pivot lies on a pixel's corner.
+Box Snapped(const Box& box, double density) {
+    const double left = std::floor(box.x * density), top = std::floor(box.y * density);
+    const double right = std::ceil((box.x + box.width) * density), bottom = std::ceil((box.y + box.height) * density);
+    return {left / density, top / density, (right - left) / density, (bottom - top) / density};
+}
+
+// The pixels from (left, top) up to but excluding (right, bottom).
+struct Extent {
+    int left, top, right, bottom;
+};
+
+Extent InkOf(const Raster& raster) {
+    Extent ink{raster.width, raster.height, 0, 0};
+    for (int y = 0; y < raster.height; ++y) {
+        for (int x = 0; x < raster.width; ++x) {
+            if (raster.At(x, y) == 0) continue;
+            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), y + 1};
+        }
+    }
+    if (ink.right == 0) throw std::runtime_error("it has no ink; an empty picture needs a data-box");
+    return ink;
+}
+
+Raster Cropped(const Raster& raster, const Extent& to, double density) {
+    Raster cropped{to.right - to.left, to.bottom - to.top, {}, {}};
+    cropped.box = {raster.box.x + to.left / density, raster.box.y + to.top / density, cropped.width / density,
+                   cropped.height / density};
+    for (int y = to.top; y < to.bottom; ++y) {
+        const auto row = raster.pixels.begin() + y * raster.width;
+        cropped.pixels.insert(cropped.pixels.end(), row + to.left, row + to.right);
+    }
+    return cropped;
+}
+
+Raster RenderInk(const Drawing& drawing) {
+    const Box rough = RoughBounds(drawing);
+    const bool filtered = drawing.body.find("<filter") != std::string::npos;
+    for (double margin = filtered ? 32 : 4;; margin *= 4) {
+        const double density = FittingDensity(drawing, rough.Grown(margin));
+        const Raster raster = Render(drawing, Snapped(rough.Grown(margin), density), density);
+        const Extent ink = InkOf(raster);
+        const bool whole = ink.left > 0 && ink.top > 0 && ink.right < raster.width && ink.bottom < raster.height;
+        if (whole) return Cropped(raster, ink, density);
+        if (margin > 500) throw std::runtime_error("its ink has no end; give it a data-box");
+    }
+}
+
+}  // namespace
+
+Raster Raster::Of(const Drawing& drawing) {
+    try {
+        return drawing.box ? Render(drawing, *drawing.box, FittingDensity(drawing, *drawing.box)) : RenderInk(drawing);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("picture \"{}\": {}", drawing.name, error.what()));
+    }
+}
+
+Raster Raster::Halved() const {
+    Raster half{(width + 1) / 2, (height + 1) / 2, {}, box};
+    half.pixels.resize(std::size_t(half.width * half.height));
+    stbir_resize_uint8_generic(reinterpret_cast<const unsigned char*>(pixels.data()), width, height, 0,
+                               reinterpret_cast<unsigned char*>(half.pixels.data()), half.width, half.height, 0, 4,
+                               STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_BOX, STBIR_COLORSPACE_LINEAR,
+                               nullptr);
+    return half;
+}
+
+std::vector<std::uint8_t> Raster::Padded(int padding, bool extrude) const {
+    std::vector<std::uint8_t> bytes(std::size_t(width + 2 * padding) * std::size_t(height + 2 * padding) * 4);
+    auto out = bytes.begin();
+    for (int y = -padding; y < height + padding; ++y) {
+        for (int x = -padding; x < width + padding; ++x) {
+            const int nearX = std::clamp(x, 0, width - 1), nearY = std::clamp(y, 0, height - 1);
+            const std::uint32_t pixel = extrude || (nearX == x && nearY == y) ? At(nearX, nearY) : 0;
+            for (int shift : {16, 8, 0, 24}) *out++ = std::uint8_t(pixel >> shift);
+        }
+    }
+    return bytes;
+}
+
+}  // namespace hf

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Sheet.h"
+
+namespace hf {
+
+// Premultiplied pixels in cairo's order (0xAARRGGBB), and the part of the drawing that they show.
+struct Raster {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    Box box;
+
+    // Renders a drawing, cropped to its box or else to its ink.
+    static Raster Of(const Drawing& drawing);
+
+    std::uint32_t At(int x, int y) const { return pixels[std::size_t(y * width + x)]; }
+    Raster Halved() const;
+    // RGBA bytes with a border that is clear or repeats the edge.
+    std::vector<std::uint8_t> Padded(int padding, bool extrude) const;
+};
+
+}  // namespace hf
