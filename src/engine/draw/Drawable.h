@@ -26,6 +26,10 @@ public:
 
     // Draws the whole frame.
     static void DrawAll(Painter& painter);
+
+private:
+    int listIndex = -1;
+    std::uint64_t enableSerial = 0;
 };
 
 }  // namespace hf

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
 #include "engine/draw/Picture.h"
 
 namespace hf {
+
+class Batch;
+struct GlyphKey;
+struct Region;
 
 enum class Blend { Normal, Additive };
 
@@ -19,6 +24,8 @@ public:
         Color color;
     };
 
+    explicit Painter(Batch& target);
+
     // Multiplies the alpha of everything drawn; groups set it and put it back.
     float opacity = 1.f;
 
@@ -30,6 +37,12 @@ public:
     // Corners in order around the quad; two may coincide.
     void DrawQuad(Picture picture, const std::array<Corner, 4>& corners, Blend blend = Blend::Normal);
 
+    // `transform` takes ems, from the glyph's pen position, to the world. The colour shades from the baseline up to
+    // the height of a capital.
+    void DrawGlyph(const GlyphKey& glyph, const Transform& transform, Color baseColor, Color topColor);
+    // How many pixels one unit of the transform's space covers.
+    float PixelsPerUnit(const Transform& transform) const;
+
     // Cuts what follows to an upright world rectangle, within the clip already in force.
     void PushClip(const Rect& area);
     void PopClip();
@@ -38,6 +51,14 @@ public:
 
     // Whether what follows is seen through the camera, as the world is, or fixed to the screen. True at first.
     void FollowCamera(bool follow);
+
+private:
+    void Emit(const Region& region, const std::array<Corner, 4>& corners, Blend blend);
+
+    Batch& batch;
+    Transform view;           // From the world to viewport pixels, y down.
+    float pixelsPerUnit = 1;  // Of the world.
+    std::vector<Rect> clips;  // In pixels; the first is the viewport.
 };
 
 }  // namespace hf

@@ -51,6 +51,21 @@ public:
     void OnDisable() override;
     void OnUpdate() override;
     void Draw(Painter& painter) override;
+
+private:
+    struct Particle {
+        Picture picture;
+        Transform birthplace;  // The object's space when it was emitted.
+        Vec2 position, velocity;
+        float age, lifetime, size, rotation, spin;
+    };
+
+    void Advance(float seconds);
+
+    std::vector<Particle> particles;
+    bool emitting = false;
+    float elapsed = 0.f;
+    float owed = 0.f;  // The fraction of a particle that `rate` has not yet emitted.
 };
 
 }  // namespace hf

@@ -3,10 +3,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/draw/Painter.h"
 
 namespace hf {
+
+class Font;
 
 enum class FontWeight { SemiBold, ExtraBold };
 enum class Align { Left, Centre, Right };
@@ -39,13 +42,29 @@ public:
     TextLayout(std::string_view text, const TextStyle& style, Vec2 box);
 
     // The size of the set text.
-    Vec2 Size() const;
-    bool Overflows() const;
+    Vec2 Size() const { return size; }
+    bool Overflows() const { return overflows; }
     // `transform` takes the box, centred on the origin, to the world.
     void Draw(Painter& painter, const Transform& transform, Color color) const;
+
+private:
+    struct Letter {
+        Font* font;
+        unsigned glyph;
+        Vec2 pen;
+        std::optional<Color> color;  // Of its span.
+    };
+
+    std::vector<Letter> letters;
+    TextStyle style;  // With the size that fitted.
+    Vec2 size{};
+    Rect bounds;
+    bool overflows = false;
 };
 
 // Upper case for any script.
 std::string ToUpper(std::string_view text);
+// The text as it is read, without its colour tags.
+std::string WithoutTags(std::string_view text);
 
 }  // namespace hf

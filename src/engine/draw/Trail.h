@@ -18,6 +18,14 @@ public:
     void OnEnable() override;
     void OnLateUpdate() override;
     void Draw(Painter& painter) override;
+
+private:
+    struct Mark {
+        Vec2 position;
+        float time;
+    };
+
+    std::vector<Mark> marks;  // Oldest first.
 };
 
 }  // namespace hf

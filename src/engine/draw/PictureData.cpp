@@ -1,0 +1,57 @@
+#include "engine/draw/PictureData.h"
+
+#include <zstd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/Paths.h"
+
+namespace hf {
+namespace {
+
+std::filesystem::path BakedFile(const std::string& name) { return Paths::Baked() / "pictures" / name; }
+
+PictureIndex ReadIndex() {
+    const auto file = BakedFile(kPictureIndexName);
+    std::ifstream in(file);
+    PictureIndex index;
+    std::map<std::pair<std::string, int>, std::size_t> pageNumbers;
+    for (BakedPicture baked; in >> baked;) {
+        const auto [number, isNew] = pageNumbers.emplace(std::pair(baked.atlas, baked.page), index.pages.size());
+        if (isNew) index.pages.push_back({baked.atlas});
+        AtlasPage& page = index.pages[number->second];
+        for (const BakedImage& image : baked.images) {
+            page.width = std::max(page.width, image.x + image.PaddedWidth());
+            page.height = std::max(page.height, image.y + image.PaddedHeight());
+        }
+        const auto [x, y, width, height] = baked.box;
+        index.pictures[baked.name] = {baked, {{x, -y - height}, {x + width, -y}}, number->second, index.imageCount};
+        index.imageCount += baked.images.size();
+    }
+    if (!in.eof()) throw std::runtime_error("cannot read the picture index " + file.string());
+    return index;
+}
+
+}  // namespace
+
+const PictureIndex& PictureIndex::Get() {
+    static const PictureIndex index = ReadIndex();
+    return index;
+}
+
+std::vector<std::uint8_t> PictureData::ReadPixels(std::size_t level) const {
+    const BakedImage& image = baked.images.at(level);
+    const auto file = BakedFile(baked.Sheet() + ".pixels");
+    std::vector<char> packed(image.size);
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(std::streamoff(image.offset)).read(packed.data(), std::streamsize(packed.size()));
+    std::vector<std::uint8_t> pixels(std::size_t(image.PaddedWidth() * image.PaddedHeight()) * 4);
+    if (!in || ZSTD_decompress(pixels.data(), pixels.size(), packed.data(), packed.size()) != pixels.size()) {
+        throw std::runtime_error("cannot read the picture " + baked.name + " from " + file.string());
+    }
+    return pixels;
+}
+
+}  // namespace hf

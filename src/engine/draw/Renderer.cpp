@@ -1,0 +1,87 @@
+#include "engine/draw/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/Screen.h"
+#include "engine/draw/Batch.h"
+#include "engine/draw/Drawable.h"
+#include "engine/scene/Scene.h"
+
+namespace hf {
+
+Viewport Viewport::In(int windowWidth, int windowHeight) {
+    const int height = std::max(1, windowHeight);
+    const int width = std::max(1, std::min(windowWidth, height * 9 / 16));
+    return {(windowWidth - width) / 2, width, height};
+}
+
+Color Screenshot::At(int x, int y) const {
+    const auto at = std::size_t(y * width + x) * 4;
+    return Color::Bytes(pixels.at(at), pixels.at(at + 1), pixels.at(at + 2));
+}
+
+void Screenshot::SavePng(const std::filesystem::path& file) const {
+    // SDL only reads the pixels. This format ignores their fourth byte.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
+                                                              32, width * 4, SDL_PIXELFORMAT_BGR888);
+    const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
+}
+
+Renderer::Renderer(SDL_Window* window, bool waitForDisplay)
+    : renderer(SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0), SDL_DestroyRenderer) {
+    if (!renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    Recover();
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Recover() { batch = std::make_unique<Batch>(renderer.get()); }
+
+Viewport Renderer::CurrentViewport() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    return Viewport::In(width, height);
+}
+
+void Renderer::Draw(const Viewport& viewport) {
+    const bool newScene = !drawnScene;
+    drawnScene = Scene::Root();
+    if (newScene) batch->textures.MarkAllUnused();
+
+    SDL_SetRenderDrawColor(renderer.get(), 0x07, 0x05, 0x18, 0xff);
+    SDL_RenderClear(renderer.get());
+    const SDL_Rect area{viewport.left, 0, viewport.width, viewport.height};
+    SDL_RenderSetViewport(renderer.get(), &area);
+    batch->drawCalls = 0;
+    Painter painter(*batch);
+    Drawable::DrawAll(painter);
+    batch->Flush();
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+
+    if (newScene) batch->textures.UnloadUnused();
+}
+
+Screenshot Renderer::Capture() const {
+    Screenshot shot;
+    SDL_GetRendererOutputSize(renderer.get(), &shot.width, &shot.height);
+    shot.pixels.resize(std::size_t(shot.width * shot.height) * 4);
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(), shot.width * 4) != 0) {
+        throw std::runtime_error(std::string("cannot read the frame: ") + SDL_GetError());
+    }
+    return shot;
+}
+
+void Renderer::Present() { SDL_RenderPresent(renderer.get()); }
+
+int Renderer::DrawCalls() const { return batch->drawCalls; }
+
+int Renderer::LoadedPages() const { return batch->textures.LoadedPages(); }
+
+}  // namespace hf

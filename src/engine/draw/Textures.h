@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/draw/Font.h"
+#include "engine/draw/PictureData.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace hf {
+
+// A rectangle of a texture, in texture coordinates.
+struct Region {
+    SDL_Texture* texture = nullptr;
+    Vec2 bottomLeft{};
+    Vec2 span{};  // To the top right.
+};
+
+// The atlas pages on the graphics card. A page is made when it is first drawn from, and filled picture by picture as
+// they are first drawn. Glyphs are kept below the first page of the `ui` atlas, so that a menu is one batch.
+class Textures {
+public:
+    struct Glyph {
+        Region region;  // Without a texture when the glyph has no ink.
+        Rect box;       // Ems from the pen.
+    };
+
+    explicit Textures(SDL_Renderer* renderer);
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
+    ~Textures();
+
+    // False on SDL's software renderer, which blends only straight alpha.
+    bool Premultiplied() const { return premultiplied; }
+
+    Region Locate(const PictureData& picture, std::size_t level);
+    // Plain white, from the page last used, so that it never ends a batch.
+    Region White();
+    // Null when there is no room for it before `ForgetGlyphs`.
+    const Glyph* Locate(const GlyphKey& key);
+    void ForgetGlyphs();
+
+    // `UnloadUnused` frees the pages that nothing has been drawn from since `MarkAllUnused`.
+    void MarkAllUnused();
+    void UnloadUnused();
+    int LoadedPages() const;
+
+private:
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool used = false;
+        std::vector<bool> holds;  // By image.
+    };
+    // A row of glyphs of about one height, filled from the left.
+    struct Shelf {
+        int y, height, filled;
+    };
+
+    Page& Use(std::size_t number);
+    void Unload(std::size_t number);
+    void Upload(const Page& page, int x, int y, int width, int height, std::vector<std::uint8_t> pixels) const;
+    Shelf* ShelfFor(int width, int height);
+    static Region RegionOf(const Page& page, int x, int y, int width, int height);
+
+    SDL_Renderer* renderer;
+    bool premultiplied;
+    std::vector<Page> pages;
+    std::size_t glyphPage = 0, lastPage = 0;
+    std::vector<Shelf> shelves;
+    std::map<GlyphKey, Glyph> glyphs;
+};
+
+}  // namespace hf

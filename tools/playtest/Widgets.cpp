@@ -1,0 +1,102 @@
+#include "Widgets.h"
+
+#include <algorithm>
+
+#include "Session.h"
+#include "engine/base/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+namespace hf::playtest {
+namespace {
+
+bool Responds(const Button& button) { return button.interactable && button.Responds(); }
+
+bool IsVisible(const Text& label) {
+    if (!label.IsLive() || label.text.empty() || label.color.a <= 0.f) return false;
+    const Object& object = label.object;
+    if (object.WorldScale().x == 0.f || object.WorldScale().y == 0.f) return false;
+    const Rect box = object.WorldRect();
+    for (const Object* above = &object; above; above = above->Parent()) {
+        if (const auto* group = above->Find<Group>(); group && group->alpha <= 0.f) return false;
+        if (above->Find<Mask>() && !above->WorldRect().Overlaps(box)) return false;
+    }
+    return Rect{-Screen::HalfField(), Screen::HalfField()}.Overlaps(box);
+}
+
+// Brings an object into the scroll views around it, as a finger would by dragging.
+void ScrollTo(Session& session, const Object& target) {
+    for (const Object* above = target.Parent(); above; above = above->Parent()) {
+        auto* view = above->Find<ScrollView>();
+        if (!view || !view->content || !target.IsWithin(*view->content)) continue;
+        if (auto* pager = dynamic_cast<Pager*>(view)) {
+            int page = 0;
+            for (const Object* child : view->content->ChildrenInPlace()) {
+                if (target.IsWithin(*child)) pager->GoTo(page, false);
+                if (child->IsActive()) ++page;
+            }
+        } else {
+            view->Reveal(target);
+        }
+    }
+    session.Step();
+}
+
+void TapAndConfirm(Session& session, Ref<Button> button, Vec2 pixel, const std::string& operation) {
+    // A button that moves or is covered between the press and the release misses the tap.
+    const std::string probe = "playtest probe";
+    const auto clicked = std::make_shared<bool>(false);
+    button->handlers.insert(button->handlers.begin(), Handler{probe, {button, [clicked] { *clicked = true; }}});
+    session.Tap(pixel);
+    if (button) std::erase_if(button->handlers, [&](const Handler& handler) { return handler.name == probe; });
+    if (!*clicked) throw std::runtime_error("the tap missed " + operation + ", which changed under the finger");
+}
+
+std::string WhatCovers(const Button& button) {
+    const Touchable* cover = Pointer::At(Screen::ToPixel(button.object.WorldRect().Centre()));
+    return cover ? "is covered by " + cover->object.Describe() : "is off the screen";
+}
+
+}  // namespace
+
+std::vector<ReachableButton> ReachableButtons() {
+    std::vector<ReachableButton> reachable;
+    for (Button* button : Scene::FindAll<Button>()) {
+        if (!Responds(*button)) continue;
+        if (const auto pixel = button->ReachablePixel()) reachable.push_back({button, *pixel});
+    }
+    return reachable;
+}
+
+std::vector<Text*> VisibleLabels() {
+    auto labels = Scene::FindAll<Text>();
+    std::erase_if(labels, [](const Text* label) { return !IsVisible(*label); });
+    return labels;
+}
+
+void Press(Session& session, const std::string& operation) {
+    std::string problem = "is bound to no button";
+    std::vector<Ref<Button>> candidates;
+    for (Button* button : Scene::FindAll<Button>()) {
+        if (std::ranges::find(button->handlers, operation, &Handler::name) == button->handlers.end()) continue;
+        if (Responds(*button)) {
+            candidates.emplace_back(button);
+        } else if (problem != "is disabled") {
+            problem = button->IsLive() ? "is disabled" : "is hidden";
+        }
+    }
+    for (const bool scroll : {false, true}) {
+        for (const Ref<Button>& button : candidates) {
+            if (scroll && button && button->object.FindInParents<ScrollView>()) ScrollTo(session, button->object);
+            if (!button) continue;
+            if (const auto pixel = button->ReachablePixel()) return TapAndConfirm(session, button, *pixel, operation);
+            problem = WhatCovers(*button);
+        }
+    }
+    throw std::runtime_error(operation + " " + problem);
+}
+
+}  // namespace hf::playtest

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace hf {
+class Button;
+class Text;
+}  // namespace hf
+
+namespace hf::playtest {
+
+class Session;
+
+struct ReachableButton {
+    Button* button;
+    Vec2 pixel;  // Of the viewport.
+};
+
+// The buttons that a finger can reach and that would respond.
+std::vector<ReachableButton> ReachableButtons();
+// The labels that show something on the screen, in tree order.
+std::vector<Text*> VisibleLabels();
+// Taps the button that is bound to an operation, scrolling to it if need be. Throws, saying why, if it cannot.
+void Press(Session& session, const std::string& operation);
+
+}  // namespace hf::playtest
