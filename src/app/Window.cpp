@@ -9,10 +9,10 @@
 #include "app/Application.h"
 #include "app/Pacer.h"
 #include "engine/base/Screen.h"
+#include "engine/draw/Picture.h"
 #include "engine/draw/PictureData.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Controls.h"
-#include "engine/draw/Picture.h"
 
 namespace hf {
 namespace {
@@ -99,7 +99,8 @@ void Window::Handle(const SDL_Event& event, Application& application) {
         case SDL_TEXTINPUT: Input::Type(event.text.text); break;
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_BACKSPACE) Input::PressKey(Key::Backspace);
-            if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) Input::PressKey(Key::Enter);
+            if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+                Input::PressKey(Key::Enter);
             break;
         default: break;
     }

@@ -66,7 +66,8 @@ std::vector<Cell> Measure(const std::vector<Subject>& subjects, Object& stage) {
         if (subject.pose) subject.pose(object);
         const Rect small = InkOf(Shoot(*display, stage, kStage / kShrink, kStage / kShrink));
         const Rect ink{small.min * float(kShrink), small.max * float(kShrink)};
-        cells.push_back({object, subject.label, ink, std::min(1.f, kLargestCell / std::max(ink.Size().x, ink.Size().y))});
+        cells.push_back(
+            {object, subject.label, ink, std::min(1.f, kLargestCell / std::max(ink.Size().x, ink.Size().y))});
         object.SetLocalPosition({1e4f, 0.f});
     }
     return cells;

@@ -36,7 +36,8 @@ void Drawable::OnDisable() {
 void Drawable::DrawAll(Painter& painter) {
     std::vector<Drawable*> sorted = liveDrawables;
     std::erase_if(sorted, [](const Drawable* drawable) { return !drawable->DrawsItself(); });
-    std::ranges::sort(sorted, {}, [](const Drawable* drawable) { return std::pair(drawable->order, drawable->enableSerial); });
+    std::ranges::sort(sorted, {},
+                      [](const Drawable* drawable) { return std::pair(drawable->order, drawable->enableSerial); });
     for (Drawable* drawable : sorted) Errors::Guard(drawable, [&] { drawable->Draw(painter); });
 }
 

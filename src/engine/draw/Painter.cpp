@@ -21,7 +21,8 @@ Quad QuadOf(const Rect& uv, const Transform& transform, const Rect& area, Color 
 
 Rect BoundsOf(const Quad& quad) {
     Rect bounds{quad[0].position, quad[0].position};
-    for (const auto& corner : quad) bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+    for (const auto& corner : quad)
+        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
     return bounds;
 }
 
@@ -57,7 +58,8 @@ void Painter::Draw(Picture picture, const Transform& transform, Color color, Ble
         margin = 1.f / Vec2(data.baked.images[0].width, data.baked.images[0].height);
     }
     const Vec2 reach = margin * data.bounds.Size();
-    DrawPart(picture, {-margin, 1.f + margin}, transform, {data.bounds.min - reach, data.bounds.max + reach}, color, blend);
+    DrawPart(picture, {-margin, 1.f + margin}, transform, {data.bounds.min - reach, data.bounds.max + reach}, color,
+             blend);
 }
 
 void Painter::DrawPart(Picture picture, const Rect& uv, const Transform& transform, const Rect& area, Color color,

@@ -72,7 +72,8 @@ Screenshot Renderer::Capture() const {
     Screenshot shot;
     SDL_GetRendererOutputSize(renderer.get(), &shot.width, &shot.height);
     shot.pixels.resize(std::size_t(shot.width * shot.height) * 4);
-    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(), shot.width * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(), shot.width * 4) !=
+        0) {
         throw std::runtime_error(std::string("cannot read the frame: ") + SDL_GetError());
     }
     return shot;

@@ -37,7 +37,8 @@ bool TakeTag(std::string_view& text, std::vector<Color>& spans) {
     constexpr std::string_view kOpening = "color=";
     if (tag == "/color") {
         if (!spans.empty()) spans.pop_back();
-    } else if (const auto color = tag.starts_with(kOpening) ? Color::Parse(tag.substr(kOpening.size())) : std::nullopt) {
+    } else if (const auto color =
+                   tag.starts_with(kOpening) ? Color::Parse(tag.substr(kOpening.size())) : std::nullopt) {
         spans.push_back(*color);
     } else {
         return false;
@@ -175,7 +176,8 @@ void TextLayout::Draw(Painter& painter, const Transform& transform, Color color)
     const float slant = style.italic ? kItalicSlant * style.size : 0.f;
     const auto draw = [&](const Letter& letter, int outlineQuarters, Color base, Color top) {
         // Leaning about the capitals' middle keeps centred text centred.
-        const Transform em{{style.size, 0.f}, {slant, style.size}, letter.pen - Vec2{slant * Font::kCapitalHeight / 2.f, 0.f}};
+        const Transform em{
+            {style.size, 0.f}, {slant, style.size}, letter.pen - Vec2{slant * Font::kCapitalHeight / 2.f, 0.f}};
         painter.DrawGlyph({letter.font, letter.glyph, emPixels, outlineQuarters}, transform * em, base, top);
     };
 

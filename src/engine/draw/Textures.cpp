@@ -21,7 +21,8 @@ SDL_BlendMode PremultipliedBlending() {
 void Straighten(std::vector<std::uint8_t>& pixels) {
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         const int alpha = pixels[i + 3];
-        for (std::size_t c = i; alpha > 0 && c < i + 3; ++c) pixels[c] = std::uint8_t(std::min(255, pixels[c] * 255 / alpha));
+        for (std::size_t c = i; alpha > 0 && c < i + 3; ++c)
+            pixels[c] = std::uint8_t(std::min(255, pixels[c] * 255 / alpha));
     }
 }
 

@@ -63,7 +63,8 @@ const Command check("check COMMAND... FIELD OP VALUE", [](Session& session, cons
     const Answer wanted = test.Json(2);
     const Answer value = Field(Command::Run(session, words.From(0, 3)), test.Text(0));
     if (!Holds(value, test.Text(1), wanted)) {
-        throw std::runtime_error(test.Text(0) + " " + test.Text(1) + " " + Show(wanted) + " fails: it is " + Show(value));
+        throw std::runtime_error(test.Text(0) + " " + test.Text(1) + " " + Show(wanted) + " fails: it is " +
+                                 Show(value));
     }
     return Answer{{"value", value}};
 });

@@ -1,0 +1,16 @@
+enable_testing()
+include(GoogleTest)
+
+glob_sources(test_sources tests)
+add_program(henfall_tests henfall_game ${test_sources})
+target_include_directories(henfall_tests PRIVATE tests)
+target_link_libraries(henfall_tests PRIVATE gmock gtest gtest_main cpp-httplib)
+gtest_discover_tests(henfall_tests DISCOVERY_MODE PRE_TEST)
+
+# Scripts in sub-folders are pieces for `include`.
+file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
+foreach(script ${play_scripts})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME play.${name} COMMAND playtest ${script})
+    set_tests_properties(play.${name} PROPERTIES ENVIRONMENT "TZ=UTC;LC_ALL=C.UTF-8;LANGUAGE=")
+endforeach()
