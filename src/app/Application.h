@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "platform/Clock.h"
+#include "platform/Store.h"
+
+namespace hf {
+
+// One run of the game, from the opening of the store to its closing, with or without a window. This is the one place
+// where the platform's parts are chosen.
+class Application {
+public:
+    struct Setup {
+        // Empty: the store lives in memory.
+        std::filesystem::path saveFolder;
+        std::filesystem::path configFile;
+        std::uint64_t seed = 1;
+        bool sound = false;
+        // For tools and tests: the calendar starts here and moves only with the steps, and nothing reaches the desktop.
+        std::optional<Clock::Time> virtualTime;
+    };
+
+    // Throws one line that names what is wrong.
+    explicit Application(Setup setup);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    // A cold start: loads the begin scene.
+    void Start();
+    bool HasStarted() const { return started; }
+    // One frame. Whatever it wrote to the store is saved together.
+    void Step();
+
+    void SetPaused(bool value);
+    bool IsPaused() const { return paused; }
+    // The coming end of the pause is a return to the game, and not only a regained focus.
+    void NoteMinimised() { minimised = true; }
+
+private:
+    void Save();
+
+    Setup setup;
+    Store::Found storeFound = Store::Found::Sound;
+    bool started = false, paused = false, minimised = false;
+    bool saving = true;
+};
+
+}  // namespace hf

@@ -1,0 +1,33 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "app/Application.h"
+#include "app/Options.h"
+#include "app/Window.h"
+#include "platform/Paths.h"
+
+int main(int argc, char** argv) {
+    hf::Options options;
+    bool fullscreen = false, mute = false;
+    CLI::App parser("Henfall: fly a fighter against waves of chickens. Drag with the mouse to steer.", "henfall");
+    parser.set_version_flag("--version", "Henfall " HENFALL_VERSION);
+    options.AddTo(parser);
+    parser.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    parser.add_flag("--mute", mute, "Play no sound");
+    if (const auto exitCode = hf::ParseCommandLine(parser, argc, argv)) return *exitCode;
+
+    try {
+        if (options.saveFolder.empty()) options.saveFolder = hf::Paths::DefaultSaveFolder();
+        hf::Application application({.saveFolder = options.saveFolder,
+                                     .configFile = options.configFile,
+                                     .seed = std::random_device()(),
+                                     .sound = !mute});
+        hf::Window window(options.width, options.height, fullscreen);
+        application.Start();
+        window.Run(application);
+    } catch (const std::exception& error) {
+        std::cerr << "henfall: " << error.what() << '\n';
+        return 1;
+    }
+}
