@@ -1,0 +1,25 @@
+#include "core/state/ClassPlayerPreft.h"
+
+namespace hf::ClassPlayerPreft {
+namespace {
+
+constexpr int kRankedLevels = 20;
+
+int SumOfFirst(int count, const StoredInts& keys) {
+    int sum = 0;
+    for (int i = 0; i < count; ++i) sum += keys[i].Get();
+    return sum;
+}
+
+}  // namespace
+
+void Sethighscore(int value) {
+    const StoredInt best = kHighScore[mandangchon.Get()];
+    if (best.Get() < value) best.Set(value);
+}
+
+void Settotalscore() { totalscore.Set(SumOfFirst(kRankedLevels, kHighScore)); }
+
+void SettotalstarBoss() { totalstar.Set(SumOfFirst(level_boss_open.Get(), kBossStars)); }
+
+}  // namespace hf::ClassPlayerPreft

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Numbers to and from text. None of it depends on the locale.
+namespace hf {
+
+// The nearest integer; a half goes to the even neighbour.
+int RoundToInt(float value);
+
+// The pattern "#,##0" of scores, amounts and prices: "1,234,567".
+std::string Grouped(std::int64_t value);
+// A float must be rounded or truncated first, on purpose.
+std::string Grouped(float) = delete;
+inline std::string Grouped(int value) { return Grouped(std::int64_t{value}); }
+
+// At most seven significant digits, and no trailing zeros: "12", "0.99".
+std::string DecimalText(float value);
+
+// Nothing unless the whole text, apart from spaces around it, is one number.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+
+}  // namespace hf

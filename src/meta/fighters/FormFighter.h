@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/screens/FormBase.h"
+
+namespace hf {
+
+// STAND-IN
+class FormFighter : public FormBase {
+public:
+    int indexChooseFighter = 0;
+};
+
+}  // namespace hf

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/screens/FormBase.h"
+
+namespace hf {
+
+// STAND-IN
+class FormMenuHome : public FormBase {
+public:
+    void AutoSelect() {}
+};
+
+}  // namespace hf

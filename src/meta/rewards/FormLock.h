@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/screens/FormBase.h"
+
+namespace hf {
+
+// STAND-IN
+class FormLock : public FormBase {
+public:
+    void OpenAndSetText(const std::string& /*str*/) {}
+};
+
+}  // namespace hf

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/screens/FormBase.h"
+
+namespace hf {
+
+// STAND-IN
+class FormDonate : public FormBase {
+public:
+    void ShowDonate() {}
+};
+
+}  // namespace hf

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/screens/FormBase.h"
+
+namespace hf {
+
+// STAND-IN
+class FormOffer : public FormBase {
+public:
+    void Show1(int /*tab*/) {}
+    void CloseAll() {}
+};
+
+}  // namespace hf

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/screens/FormBase.h"
+
+namespace hf {
+
+// STAND-IN
+class ControlSkin : public FormBase {
+public:
+    static void ResetOnReloadScene() {}
+};
+
+}  // namespace hf

@@ -1,0 +1,13 @@
+#include "meta/boxes/FormLuckyBox.h"
+#include "meta/boxes/FormOpenBoxOrCard.h"
+#include "scenes/Assemblies.h"
+#include "scenes/kit/Kit.h"
+
+// STAND-IN: each of these goes when its real assembly comes, and this file with the last.
+namespace hf {
+
+void AddFormLuckyBox(Stage& stage) { stage.home->formLuckyBox = AddScreen<FormLuckyBox>(stage); }
+
+void AddFormOpenBoxOrCard(Stage& stage) { stage.home->formOpenBoxOrCard = AddScreen<FormOpenBoxOrCard>(stage); }
+
+}  // namespace hf

@@ -1,0 +1,12 @@
+#include "scenes/Assemblies.h"
+
+// STAND-IN: each of these goes when its real assembly comes, and this file with the last.
+namespace hf {
+
+void AddServices(Stage&) {}
+
+void AddSuperAds(Stage&) {}
+
+void AddFormSubscription(Stage&) {}
+
+}  // namespace hf

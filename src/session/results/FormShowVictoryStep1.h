@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/screens/FormBase.h"
+
+namespace hf {
+
+// STAND-IN
+class FormShowVictoryStep1 : public FormBase {};
+
+}  // namespace hf

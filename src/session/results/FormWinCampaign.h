@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/screens/FormBase.h"
+
+namespace hf {
+
+class Text;
+
+// STAND-IN
+class FormWinCampaign : public FormBase {
+public:
+    Ref<Object> TextWordRank;
+    Ref<Object> btnWorldRank;
+    Ref<Object> SymbolAds;
+    Ref<Text> TextTimeLeftSaleX2Coin;
+    void X2CoinByVideoAllOption() {}
+    void EndShowX2Coin() {}
+    void OnRewardAdcallback() {}
+};
+
+}  // namespace hf
