@@ -1,0 +1,175 @@
+#include "platform/StoreFile.h"
+
+#include <fcntl.h>
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <optional>
+#include <stdexcept>
+
+namespace hf {
+namespace {
+
+namespace fs = std::filesystem;
+using Database = std::shared_ptr<sqlite3>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+bool Execute(const Database& database, const char* sql) {
+    return sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+Statement Prepare(const Database& database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr);
+    return {statement, sqlite3_finalize};
+}
+
+// With an exclusive lock SQLite needs no shared-memory file, and so can read on a full disk.
+Database Connect(const fs::path& file, int flags) {
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+    const Database database(handle, sqlite3_close);
+    return result == SQLITE_OK && Execute(database, "PRAGMA locking_mode = EXCLUSIVE") ? database : nullptr;
+}
+
+// For a folder in which not even the write-ahead log can be made.
+Database ConnectImmutable(const fs::path& file) {
+    std::string uri = "file:";
+    for (unsigned char byte : file.string()) uri += fmt::format("%{:02x}", byte);
+    return Connect(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+std::string TextOf(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, std::size_t(sqlite3_column_bytes(row, column))) : "";
+}
+
+std::optional<Store::Values> Read(const fs::path& file) {
+    const bool writable = access(fs::absolute(file).parent_path().c_str(), W_OK) == 0;
+    const Database database = writable ? Connect(file, SQLITE_OPEN_READWRITE) : ConnectImmutable(file);
+    if (!database) return {};
+    const Statement check = Prepare(database, "PRAGMA quick_check");
+    if (sqlite3_step(check.get()) != SQLITE_ROW || TextOf(check.get(), 0) != "ok") return {};
+
+    const Statement rows = Prepare(database, "SELECT key, value FROM settings");
+    Store::Values values;
+    int result = 0;
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        Store::Value& value = values[TextOf(rows.get(), 0)];
+        switch (sqlite3_column_type(rows.get(), 1)) {
+            case SQLITE_INTEGER: value = sqlite3_column_int(rows.get(), 1); break;
+            case SQLITE_TEXT: value = TextOf(rows.get(), 1); break;
+            default: value = float(sqlite3_column_double(rows.get(), 1));
+        }
+    }
+    return result == SQLITE_DONE ? std::optional(values) : std::nullopt;
+}
+
+void Bind(sqlite3_stmt* statement, int place, int value) { sqlite3_bind_int(statement, place, value); }
+void Bind(sqlite3_stmt* statement, int place, float value) { sqlite3_bind_double(statement, place, value); }
+void Bind(sqlite3_stmt* statement, int place, const std::string& value) {
+    sqlite3_bind_text(statement, place, value.data(), int(value.size()), SQLITE_STATIC);
+}
+
+bool Write(const Database& database, const Store::Values& values, const StoreFile::Keys& changed) {
+    bool written =
+        Execute(database, "BEGIN; CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    const Statement put = Prepare(database, "REPLACE INTO settings VALUES (?, ?)");
+    const Statement remove = Prepare(database, "DELETE FROM settings WHERE key = ?");
+    for (auto key = changed.begin(); written && key != changed.end(); ++key) {
+        const auto found = values.find(*key);
+        sqlite3_stmt* statement = found == values.end() ? remove.get() : put.get();
+        Bind(statement, 1, *key);
+        if (found != values.end()) std::visit([&](const auto& value) { Bind(statement, 2, value); }, found->second);
+        written = sqlite3_step(statement) == SQLITE_DONE;
+        sqlite3_reset(statement);
+    }
+    if (written && Execute(database, "COMMIT")) return true;
+    Execute(database, "ROLLBACK");
+    return false;
+}
+
+// Makes a whole new file under another name first, so that a kill leaves the old state or the new one.
+bool Replace(const fs::path& file, const Store::Values& values) {
+    const fs::path fresh = file.string() + ".new";
+    std::error_code error;
+    fs::remove(fresh, error);
+    StoreFile::Keys keys;
+    for (const auto& [key, value] : values) keys.insert(key);
+    {
+        const Database database = Connect(fresh, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (!database || !Execute(database, "PRAGMA journal_mode = OFF") || !Write(database, values, keys))
+            return false;
+    }
+    fs::remove(file.string() + "-wal", error);
+    fs::rename(fresh, file, error);
+    return !error;
+}
+
+}  // namespace
+
+StoreFile::StoreFile(const fs::path& folder) : file(folder / "store.db"), copy(folder / "store.copy.db") {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    // The folder itself is locked, which works on a read-only disk too.
+    lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(lock);
+        throw std::runtime_error("another copy of the game is running on " + folder.string());
+    }
+}
+
+StoreFile::~StoreFile() {
+    database.reset();
+    if (lock >= 0) close(lock);
+}
+
+Store::Found StoreFile::Load(Store::Values& values) {
+    std::error_code ignored;
+    values.clear();
+    isEmpty = !fs::exists(file, ignored);
+    if (isEmpty) return Store::Found::Sound;
+    if (auto read = Read(file)) {
+        values = std::move(*read);
+        RefreshCopy(values);
+        return Store::Found::Sound;
+    }
+    spdlog::warn("The saved game {} is unreadable", file.string());
+    auto spare = Read(copy);
+    if (spare) values = std::move(*spare);
+    mayWrite = MoveAside();
+    isEmpty = !(mayWrite && Replace(file, values));
+    return spare ? Store::Found::RestoredFromCopy : Store::Found::Lost;
+}
+
+bool StoreFile::MoveAside() const {
+    std::error_code error;
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+        aside = fmt::format("{}.unreadable-{}", file.string(), number);
+    }
+    fs::rename(file.string() + "-wal", aside + "-wal", error);
+    fs::rename(file, aside, error);
+    return !error;
+}
+
+void StoreFile::RefreshCopy(const Store::Values& values) const {
+    if (!Replace(copy, values)) spdlog::warn("Cannot write the spare copy {}", copy.string());
+}
+
+bool StoreFile::Save(const Store::Values& values, const Keys& changed) {
+    if (!mayWrite) return false;
+    if (isEmpty) {
+        isEmpty = !Replace(file, values);
+        return !isEmpty;
+    }
+    if (!database) {
+        database = Connect(file, SQLITE_OPEN_READWRITE);
+        if (database && !Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL")) database.reset();
+    }
+    return database && Write(database, values, changed);
+}
+
+}  // namespace hf

@@ -1,0 +1,112 @@
+#include "platform/Store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/StoreFile.h"
+#include "support/TempFolder.h"
+
+namespace hf {
+namespace {
+
+class StoreTest : public testing::Test {
+protected:
+    void SetUp() override { Store::Open(folder.path); }
+    void TearDown() override { Store::Close(); }
+    Store::Found Reopen() { return Store::Open(folder.path); }
+    void Damage(const char* name) {
+        Store::Close();
+        std::ofstream(folder.path / name) << "not a database, and long enough to be taken for a header of one";
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(StoreTest, KeepsValuesWithTheirTypesAndForgetsDeletedOnes) {
+    Store::SetInt("gone", 1);
+    ASSERT_TRUE(Store::Commit());
+    const Store::Values wanted{{"zero", 0}, {"whole", 5.f}, {"tenth", 0.1f}, {"digits", "5"}, {"it's", "Gà; --"}};
+    for (const auto& [key, value] : wanted) Store::Set(key, value);
+    Store::Delete("gone");
+    EXPECT_EQ(Reopen(), Store::Found::Sound);
+    EXPECT_EQ(Store::All(), wanted);
+    EXPECT_EQ(Store::GetInt("zero", 7), 0);
+    EXPECT_EQ(Store::GetInt("digits", 7), 7);
+}
+
+TEST_F(StoreTest, MovesAnUnreadableFileAsideAndTakesTheCopy) {
+    Store::SetInt("gold", 10);
+    Reopen();
+    Store::SetInt("gold", 20);
+    Damage("store.db");
+    EXPECT_EQ(Reopen(), Store::Found::RestoredFromCopy);
+    EXPECT_EQ(Store::GetInt("gold"), 10);
+    EXPECT_EQ(Reopen(), Store::Found::Sound);
+    EXPECT_EQ(Store::GetInt("gold"), 10);
+
+    Damage("store.db");
+    Damage("store.copy.db");
+    EXPECT_EQ(Reopen(), Store::Found::Lost);
+    EXPECT_TRUE(Store::All().empty());
+    EXPECT_TRUE(exists(folder.path / "store.db.unreadable-1"));
+    EXPECT_TRUE(exists(folder.path / "store.db.unreadable-2"));
+}
+
+TEST_F(StoreTest, RefusesASecondGame) { EXPECT_THROW(StoreFile second(folder.path), std::runtime_error); }
+
+TEST_F(StoreTest, KeepsWhatAFullDiskRefusedUntilItCanBeSaved) {
+    Store::SetInt("gold", 1);
+    Reopen();
+    Store::SetInt("gold", 2);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    const auto handler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool saved = Store::Commit();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(saved);
+    for (int frame = 0; frame < 120; ++frame) Store::Commit();
+    EXPECT_TRUE(Store::Commit());
+    Reopen();
+    EXPECT_EQ(Store::GetInt("gold"), 2);
+}
+
+TEST_F(StoreTest, HoldsWholeFramesOnlyAfterAKill) {
+    for (int round = 1; round <= 15; ++round) {
+        Store::Close();
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            Reopen();
+            for (int frame = 0;; ++frame) {
+                Store::SetInt("gold", Store::GetInt("gold") - 1);
+                Store::SetInt("items", Store::GetInt("items") + 1);
+                Store::Commit();
+                if (frame == 1) close(ready[1]);
+            }
+        }
+        close(ready[1]);
+        char byte = 0;
+        EXPECT_EQ(read(ready[0], &byte, 1), 0);
+        close(ready[0]);
+        usleep(useconds_t(round * 137));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        ASSERT_EQ(Reopen(), Store::Found::Sound);
+        EXPECT_GE(Store::GetInt("items"), 2 * round);
+        EXPECT_EQ(Store::GetInt("gold"), -Store::GetInt("items"));
+    }
+}
+
+}  // namespace
+}  // namespace hf
