@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace hf {
+
+class Body;
+class Done_DestroyByContact_For_Bullet;
+class Sprite;
+
+// The parts of a pooled bullet that a boss aims and launches itself.
+class InfoBulletBossRender : public Component {
+public:
+    Ref<Done_DestroyByContact_For_Bullet> DoneDestroyByContactForBullet;
+    Ref<Sprite> MySpriteRenderer;
+    Ref<Body> MyRigidbody2D;
+
+    // Hands the bullet back once it is past the screen's border.
+    void OnUpdate() override;
+};
+
+}  // namespace hf
