@@ -9,6 +9,7 @@
 namespace hf {
 
 class Done_GameController;
+class WaveManager;
 
 // A scene while it is being put together. No hook has run yet, so no `Current` field of this scene is set: an assembly
 // finds what came before it here.
@@ -24,6 +25,8 @@ struct Stage {
     Ref<ManagerUIHome> home{};
     Ref<ManagerUIIngame> ingame{};
     Ref<Done_GameController> controller{};
+    // The formations and the bosses enter themselves in the manager and in its spawner.
+    Ref<WaveManager> waves{};
     // The inactive object of the attribution client, in the scene that brings the services.
     Ref<Object> attribution{};
 };
