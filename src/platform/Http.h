@@ -39,6 +39,8 @@ public:
     // The response is filled by a later `Poll`. Dropping it cancels the request.
     virtual std::shared_ptr<const HttpResponse> Send(HttpRequest request) = 0;
     virtual void Poll() = 0;
+    // Whether a request is under way.
+    virtual bool IsBusy() const = 0;
 };
 
 // The client on libcurl, which checks certificates.

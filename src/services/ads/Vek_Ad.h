@@ -47,6 +47,7 @@ public:
 
     // What both sources do around an app-open ad: cover the screen before it, and set time going after it.
     void ShowAppOpenCovers();
+    void HideAppOpenCovers();
     void ResumeAfterAppOpenAd();
     // Clears `isShowingNormalAd` 2 s from now.
     void EndNormalAdSoon();

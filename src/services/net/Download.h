@@ -8,6 +8,9 @@
 
 namespace hf {
 
+// A request that carries a JSON record.
+HttpRequest JsonUpload(std::string method, std::string url, std::string json);
+
 // Sends the request and waits for its end. Stopping the routine cancels it.
 Routine Download(HttpRequest request, HttpResponse& response);
 

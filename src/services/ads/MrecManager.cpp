@@ -1,0 +1,97 @@
+#include "services/ads/MrecManager.h"
+
+#include <algorithm>
+
+#include "core/ActionHelper.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/Links.h"
+#include "platform/Store.h"
+#include "services/ads/Vek_Ad.h"
+
+namespace hf {
+namespace {
+
+// Screens are also disabled while the game shuts down, when the facade may be gone.
+void ShowMrec() {
+    if (Vek_Ad::Current) Vek_Ad::Current->ShowMRec();
+}
+
+void HideMrec() {
+    if (Vek_Ad::Current) Vek_Ad::Current->DestroyMREC();
+}
+
+std::string ShownKey(int id) { return "NameGameMrec" + std::to_string(id); }
+
+}  // namespace
+
+void ObjectMrec::OnEnable() {
+    if (MrecManager::instance) MrecManager::instance->AddMrec(*this);
+    StartRoutine(ActionHelper::StartAction(ShowMrec, delayShowMrec, false));
+}
+
+void ObjectMrec::OnDisable() {
+    if (!MrecManager::instance) return;
+    MrecManager::instance->RemoveMrec(*this);
+    if (MrecManager::instance->GetCountListMrec() == 0) HideMrec();
+}
+
+void ConfigStateMrec::OnEnable() {
+    if (isOff_MrecWhen_Show) HideMrec();
+}
+
+void ConfigStateMrec::OnDisable() {
+    if (isOn_MrecWhen_Hide) ShowMrec();
+}
+
+bool NewGameMrec::IsShow() const { return Store::GetInt(ShownKey(id)) == 1; }
+
+void NewGameMrec::SetIsShow(bool shown) const { Store::SetInt(ShownKey(id), shown); }
+
+void NewGameMrec::DownLoadNow() const { OpenWebPage(urlGame); }
+
+void MrecManager::OnCreate() {
+    if (instance) return object.Destroy();
+    instance = this;
+}
+
+void MrecManager::AddMrec(ObjectMrec& obj) {
+    if (!CheckContaintsMrec(obj)) listObjectMrec.push_back(obj);
+}
+
+void MrecManager::RemoveMrec(ObjectMrec& obj) { std::erase(listObjectMrec, Ref<ObjectMrec>(obj)); }
+
+bool MrecManager::CheckContaintsMrec(ObjectMrec& obj) const {
+    return std::ranges::count(listObjectMrec, Ref<ObjectMrec>(obj)) > 0;
+}
+
+void MrecManager::ClearObjectMrec() {
+    HideMrec();
+    listObjectMrec.clear();
+}
+
+void MrecManager::InitMrec(Text& txtNameGame, Image& imgGame, ObjectMrec& objMrec) {
+    AddMrec(objMrec);
+    const int index = GetIdGameShow();
+    if (index < 0) return;
+    newGameShow = listNewGame[index];
+    txtNameGame.text = newGameShow.nameGame;
+    imgGame.picture = newGameShow.iconGame;
+    if (imgGame.picture) imgGame.object.SetSize(imgGame.picture.Size());
+}
+
+void MrecManager::DownLoadNow() const { newGameShow.DownLoadNow(); }
+
+int MrecManager::GetIdGameShow() const {
+    if (listNewGame.empty()) return -1;
+    auto next = std::ranges::find(listNewGame, false, &NewGameMrec::IsShow);
+    if (next == listNewGame.end()) {
+        for (const NewGameMrec& game : listNewGame) game.SetIsShow(false);
+        next = listNewGame.begin();
+    }
+    next->SetIsShow(true);
+    return int(next - listNewGame.begin());
+}
+
+}  // namespace hf

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/ActionHelper.h"
+#include "core/ClassPlayerPreft.h"
+#include "engine/scene/Object.h"
+
+namespace hf {
+
+// Moves a native ad's view onto a screen and off it. No screen has one, and no ad source fills one.
+class NativeAdsManage : public Component {
+public:
+    Ref<Object> CcNativeAdsHandle;
+
+    // Puts the view on `place`, once a level is cleared and while ads are not removed.
+    void SetTransformNativeAds(Ref<Object> place) {
+        if (ClassPlayerPreft::LevelName == 0 || ClassPlayerPreft::removeAdsForever == 1) return;
+        if (CcNativeAdsHandle && place) CcNativeAdsHandle->SetPosition(place->Position());
+    }
+    // The same, half a second from now.
+    void SetActiveDelay(Ref<Object> place) {
+        StartRoutine(ActionHelper::StartAction([this, place] { SetTransformNativeAds(place); }, 0.5f, false));
+    }
+    // Parks the view far off the screen.
+    void SetActiveFalse() {
+        if (CcNativeAdsHandle) CcNativeAdsHandle->SetPosition({1000.f, 1000.f});
+    }
+};
+
+}  // namespace hf
