@@ -2,8 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/ActionHelper.h"
-#include "engine/scene/Object.h"
+#include "core/util/Singleton.h"
+#include "core/util/ActionHelper.h"
 #include "platform/Clients.h"
 #include "services/ads/Vek_Ad.h"
 #include "services/analytics/Tracking.h"
@@ -29,8 +29,7 @@ bool Climb(int& tier) {
 }  // namespace
 
 void AppOpenAdManager::OnCreate() {
-    if (Instance) return object.Destroy();
-    Instance = this;
+    RegisterSingle(Instance, *this);
 }
 
 void AppOpenAdManager::OnStart() {
@@ -85,7 +84,7 @@ void AppOpenAdManager::OnAppOpenEvent(const AdEvent& event) {
         case Kind::Displayed: isShowingAd = true; break;
         case Kind::Hidden:
             Vek_Ad::Current->ResumeAfterAppOpenAd();
-            StartRoutine(ActionHelper::StartAction([this] { isShowingAd = false; }, kQuietSeconds, false));
+            StartRoutine(ActionHelper::StartAction([this] { isShowingAd = false; }, kQuietSeconds));
             LoadAd();
             break;
         case Kind::DisplayFailed:

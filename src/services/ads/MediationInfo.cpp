@@ -5,7 +5,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "services/ParseNumber.h"
+#include "core/util/Numbers.h"
 
 namespace hf {
 namespace {
@@ -62,7 +62,7 @@ std::vector<AdsInformation> MediationInfo::GetAdsInformation(const std::string& 
         try {
             const auto fields = Split(part, "~~~");
             const std::string id = IdOf(Json::parse(fields.at(3)), nextInstance);
-            networks.emplace_back(fields[1], ParseNumber<int>(fields[2]).value_or(-1), id, fields[3]);
+            networks.emplace_back(fields[1], ParseInt(fields[2]).value_or(-1), id, fields[3]);
         } catch (const std::exception& error) {
             spdlog::warn("GetAdsInformation: {}", error.what());
         }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/ActionHelper.h"
-#include "engine/scene/Object.h"
+#include "core/util/Singleton.h"
+#include "core/util/ActionHelper.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/Links.h"
-#include "platform/Store.h"
+#include "core/state/StoredKey.h"
 #include "services/ads/Vek_Ad.h"
 
 namespace hf {
@@ -22,13 +22,13 @@ void HideMrec() {
     if (Vek_Ad::Current) Vek_Ad::Current->DestroyMREC();
 }
 
-std::string ShownKey(int id) { return "NameGameMrec" + std::to_string(id); }
+constexpr StoredFlags kGameShown{"NameGameMrec"};
 
 }  // namespace
 
 void ObjectMrec::OnEnable() {
     if (MrecManager::instance) MrecManager::instance->AddMrec(*this);
-    StartRoutine(ActionHelper::StartAction(ShowMrec, delayShowMrec, false));
+    StartRoutine(ActionHelper::StartAction(ShowMrec, delayShowMrec));
 }
 
 void ObjectMrec::OnDisable() {
@@ -45,15 +45,14 @@ void ConfigStateMrec::OnDisable() {
     if (isOn_MrecWhen_Hide) ShowMrec();
 }
 
-bool NewGameMrec::IsShow() const { return Store::GetInt(ShownKey(id)) == 1; }
+bool NewGameMrec::IsShow() const { return kGameShown[id].Get(); }
 
-void NewGameMrec::SetIsShow(bool shown) const { Store::SetInt(ShownKey(id), shown); }
+void NewGameMrec::SetIsShow(bool shown) const { kGameShown[id].Set(shown); }
 
 void NewGameMrec::DownLoadNow() const { OpenWebPage(urlGame); }
 
 void MrecManager::OnCreate() {
-    if (instance) return object.Destroy();
-    instance = this;
+    RegisterSingle(instance, *this);
 }
 
 void MrecManager::AddMrec(ObjectMrec& obj) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ActionHelper.h"
-#include "core/ClassPlayerPreft.h"
+#include "core/util/ActionHelper.h"
+#include "core/state/ClassPlayerPreft.h"
 #include "engine/scene/Object.h"
 
 namespace hf {
@@ -13,12 +13,12 @@ public:
 
     // Puts the view on `place`, once a level is cleared and while ads are not removed.
     void SetTransformNativeAds(Ref<Object> place) {
-        if (ClassPlayerPreft::LevelName == 0 || ClassPlayerPreft::removeAdsForever == 1) return;
+        if (ClassPlayerPreft::LevelName.Get() == 0 || ClassPlayerPreft::removeAdsForever.Get() == 1) return;
         if (CcNativeAdsHandle && place) CcNativeAdsHandle->SetPosition(place->Position());
     }
     // The same, half a second from now.
     void SetActiveDelay(Ref<Object> place) {
-        StartRoutine(ActionHelper::StartAction([this, place] { SetTransformNativeAds(place); }, 0.5f, false));
+        StartRoutine(ActionHelper::StartAction([this, place] { SetTransformNativeAds(place); }, 0.5f));
     }
     // Parks the view far off the screen.
     void SetActiveFalse() {

@@ -2,14 +2,14 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/ActionHelper.h"
-#include "core/ClassPlayerPreft.h"
-#include "core/ManageUIAllScene.h"
-#include "core/ManagerUIHome.h"
+#include "core/util/Singleton.h"
+#include "core/util/ActionHelper.h"
+#include "core/state/ClassPlayerPreft.h"
+#include "core/screens/ManageUIAllScene.h"
+#include "core/screens/ManagerUIHome.h"
 #include "meta/FormCampaign.h"
 #include "platform/Clients.h"
 #include "platform/Device.h"
-#include "platform/Store.h"
 #include "services/Vek_Interface.h"
 #include "services/ads/AppOpenAdManager.h"
 #include "services/ads/DeviceInfo.h"
@@ -23,6 +23,8 @@ namespace {
 
 using Kind = AdEvent::Kind;
 
+// A developer key.
+constexpr StoredFlag kEnableMediation{"EnableMediation"};
 constexpr float kNormalAdQuietSeconds = 2.f, kAppOpenQuietSeconds = 8.f, kAppOpenCoverSeconds = 2.f;
 
 AdClient& Client() { return *Clients::Get().mediation; }
@@ -52,11 +54,10 @@ Routine ClearAfter(float seconds, bool& flag) {
 
 }  // namespace
 
-bool AreAdsRemoved() { return ClassPlayerPreft::removeAdsForever == 1 || Store::GetInt("removeAdsForeverSub") == 1; }
+bool AreAdsRemoved() { return ClassPlayerPreft::removeAdsForever.Get() == 1 || kAdsRemovedBySubscription.Get() == 1; }
 
 void Vek_Ad::OnCreate() {
-    if (Current) return object.Destroy();
-    Current = this;
+    if (!RegisterSingle(Current, *this)) return;
     Client().listener = Callback<const AdEvent&>{this, [this](const AdEvent& event) { OnAdEvent(event); }};
     Client().Initialize(Account().sdkKey, Callback<bool>{this, [this](bool succeeded) {
         if (succeeded) OnInitialized();
@@ -64,7 +65,7 @@ void Vek_Ad::OnCreate() {
 }
 
 void Vek_Ad::OnInitialized() {
-    if (Store::GetInt("EnableMediation") == 1) Client().ShowDebugger();
+    if (kEnableMediation.Get()) Client().ShowDebugger();
     LoadAppOpenAd();
     LoadInterstitial();
     LoadRewardedAd();
@@ -134,7 +135,7 @@ void Vek_Ad::OnInterstitialEvent(const AdEvent& event) {
 
 void Vek_Ad::SetOffLoading() {
     std::exchange(CallBackInterAds, {})();
-    StartRoutine(ActionHelper::StartAction(HideInterstitialCover, 0.5f, false));
+    StartRoutine(ActionHelper::StartAction(HideInterstitialCover, 0.5f));
 }
 
 // --- Rewarded

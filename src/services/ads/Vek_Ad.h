@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/state/StoredKey.h"
 #include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 
 namespace hf {
 
 struct AdEvent;
+
+inline constexpr StoredInt kAdsRemovedBySubscription{"removeAdsForeverSub"};
 
 // Whether a pack or the subscription has ended the ads.
 bool AreAdsRemoved();

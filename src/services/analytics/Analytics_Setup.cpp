@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/scene/Object.h"
+#include "core/util/Singleton.h"
 #include "platform/Clients.h"
 
 namespace hf {
@@ -12,8 +12,7 @@ void Analytics_Setup::Send(const std::string& name, const std::vector<EventParam
 }
 
 void Analytics_Setup::OnCreate() {
-    if (current) return object.Destroy();
-    current = this;
+    RegisterSingle(current, *this);
 }
 
 void Analytics_Setup::OnStart() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/Clients.h"
-#include "platform/Store.h"
+#include "core/state/StoredKey.h"
 
 namespace hf {
 namespace {
@@ -14,12 +14,6 @@ void Send(const std::string& stem, int number) { Send(stem + std::to_string(numb
 }  // namespace
 
 bool IsMilestone(int count, std::initializer_list<int> milestones) { return std::ranges::count(milestones, count) > 0; }
-
-int CountUp(const std::string& key) {
-    const int count = Store::GetInt(key) + 1;
-    Store::SetInt(key, count);
-    return count;
-}
 
 void Vek_Tracking::OnInterDisplayed() { Send("af_inters_displayed"); }
 void Vek_Tracking::LogInter(int count) { Send("af_inters_", count); }
@@ -43,7 +37,7 @@ void AttributionTracking::LogPassLevel(int level) {
 }
 
 void AttributionTracking::LogSessionStart() {
-    const int count = CountUp("SessionStartCount");
+    const int count = StoredInt("SessionStartCount").Add(1);
     if (IsMilestone(count, {1, 2, 3, 4, 5, 10})) Vek_Tracking::LogSessionStart(count);
 }
 

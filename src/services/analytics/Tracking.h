@@ -6,8 +6,6 @@
 namespace hf {
 
 bool IsMilestone(int count, std::initializer_list<int> milestones);
-// Raises a stored count by 1, and returns it.
-int CountUp(const std::string& key);
 
 // Attribution events, each sent whenever it is called.
 namespace Vek_Tracking {

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "engine/scene/Object.h"
+#include "core/util/Singleton.h"
 #include "platform/Settings.h"
-#include "platform/Store.h"
+#include "core/state/StoredKey.h"
 #include "services/net/Download.h"
 
 namespace hf {
@@ -17,8 +17,7 @@ constexpr std::array kCreatedKeys{"createuser", "createfighter", "creatbooster",
 }  // namespace
 
 void ServerController::OnCreate() {
-    if (Current) return object.Destroy();
-    Current = this;
+    if (!RegisterSingle(Current, *this)) return;
 
     const std::string& host = Settings::current.syncHost;
     if (host.empty()) return;
@@ -42,7 +41,7 @@ Routine ServerController::CreateUser(std::string data, std::string url, int id) 
         spdlog::warn("{}: {}", url, response.Problem());
         co_return;
     }
-    if (id >= 0 && id < std::ssize(kCreatedKeys)) Store::SetInt(kCreatedKeys[id], 1);
+    if (id >= 0 && id < std::ssize(kCreatedKeys)) StoredInt(kCreatedKeys[id]).Set(1);
     spdlog::debug("Response: {:.500}", response.body);
 }
 

@@ -1,8 +1,8 @@
 #include "services/promotion/FB_Controller.h"
 
-#include "core/Earn_gift.h"
+#include "core/state/Earn_gift.h"
 #include "platform/Clients.h"
-#include "platform/Store.h"
+#include "core/state/ClassPlayerPreft.h"
 #include "services/Vek_Interface.h"
 
 namespace hf {
@@ -20,9 +20,10 @@ void FB_Controller::DienDanChemGio() {
 }
 
 void FB_Controller::Add_coin_LoginFB() {
-    if (Store::Has("Add_coin_LoginFB")) return;
-    Store::SetInt("Add_coin_LoginFB", 1);
-    Store::SetInt("gold", Store::GetInt("gold") + 500);
+    constexpr StoredInt given{"Add_coin_LoginFB"};
+    if (given.Exists()) return;
+    given.Set(1);
+    ClassPlayerPreft::gold.Add(500);
     Earn_gift::Up();
 }
 

@@ -7,7 +7,7 @@
 #include "platform/Device.h"
 #include "platform/Links.h"
 #include "platform/Settings.h"
-#include "services/ParseNumber.h"
+#include "core/util/Numbers.h"
 #include "services/Vek_Interface.h"
 #include "services/net/Download.h"
 
@@ -21,10 +21,10 @@ bool NamesThisGame(std::string_view link) { return link.find(Device::PackageId()
 
 // False if a number cannot be read.
 bool ReadSale(pugi::xml_node sale, Vek_Interface& facade) {
-    const auto status = ParseNumber<int>(sale.child_value("status"));
+    const auto status = ParseInt(sale.child_value("status"));
     if (!status) return false;
     if (*status == 0 || !NamesThisGame(sale.child_value("link"))) return true;
-    const auto proportion = ParseNumber<int>(sale.child_value("proportion"));
+    const auto proportion = ParseInt(sale.child_value("proportion"));
     if (!proportion || *proportion < 0 || *proportion > kLargestSale) return false;
     facade.SaleState = true;
     facade.propo_sale = float(*proportion);

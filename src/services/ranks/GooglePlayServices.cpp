@@ -2,8 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/util/Singleton.h"
 #include "platform/Clients.h"
-#include "platform/Store.h"
+#include "core/state/StoredKey.h"
 #include "services/Vek_Interface.h"
 
 namespace hf {
@@ -14,8 +15,7 @@ GameServices& Client() { return Clients::Get().gameServices; }
 }  // namespace
 
 void GooglePlayServices::OnCreate() {
-    if (current) return object.Destroy();
-    current = this;
+    RegisterSingle(current, *this);
 }
 
 void GooglePlayServices::SignInGPS() {
@@ -45,8 +45,9 @@ void GooglePlayServices::RetrieveInfor(const std::string& idLeaderboard) {
 
 void GooglePlayServices::CheckRank(const std::string& ModeName, int rankRetrieved) {
     const std::string key = "rank" + ModeName;
-    if (rankRetrieved > 0) Store::SetInt(key, rankRetrieved);
-    Vek_Interface::Current->Rank = Store::GetInt(key);
+    const StoredInt lastRank(key);
+    if (rankRetrieved > 0) lastRank.Set(rankRetrieved);
+    Vek_Interface::Current->Rank = lastRank.Get();
     Vek_Interface::Current->ShowRank();
 }
 

@@ -1,25 +1,23 @@
 // The sign-in, the scores and the rank widgets of the service facade.
 
-#include "core/ActionHelper.h"
-#include "core/ClassPlayerPreft.h"
-#include "core/PopupPaper.h"
+#include "core/util/ActionHelper.h"
+#include "core/state/ClassPlayerPreft.h"
+#include "core/texts/PopupPaper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/Settings.h"
-#include "platform/Store.h"
 #include "services/Vek_Interface.h"
 #include "services/ranks/GooglePlayServices.h"
-#include "session/FormDefeat.h"
-#include "session/FormWinCampaign.h"
-#include "session/ManagerUIIngame.h"
+#include "session/results/FormDefeat.h"
+#include "session/results/FormWinCampaign.h"
+#include "core/screens/ManagerUIIngame.h"
 
 namespace hf {
 namespace {
 
-constexpr int kEndlessScore = 200;
+constexpr StoredFlag kHasSignedIn{"signInGPS"};
 
 bool IsSignedIn() { return GooglePlayServices::current->IsSignedIn(); }
-bool HasSignedInBefore() { return Store::GetInt("signInGPS") == 1; }
 bool IsInGameplay() { return ActionHelper::GetCurrentScene() == TypeScene::GameplayScene; }
 
 // Null for a mode without one.
@@ -41,13 +39,13 @@ void Replace(Ref<T>& widget, const Template<T>& recipe, Object& anchor) {
 }  // namespace
 
 void Vek_Interface::SignInGPSorGC() {
-    if (HasSignedInBefore()) SignInLeaderboard();
+    if (kHasSignedIn.Get()) SignInLeaderboard();
 }
 
 void Vek_Interface::SignInLeaderboard() { GooglePlayServices::current->SignInGPS(); }
 
 void Vek_Interface::SignInLeaderBoardGoogle() {
-    if (IsInGameplay() && HasSignedInBefore()) SignInGPS("default");
+    if (IsInGameplay() && kHasSignedIn.Get()) SignInGPS("default");
 }
 
 void Vek_Interface::SignInGPS(const std::string& fromPanel) {
@@ -68,18 +66,19 @@ void Vek_Interface::SignInGPS(const std::string& fromPanel) {
 
 void Vek_Interface::OnPlayerConnected() {
     if (!IsSignedIn()) return;
-    Store::SetInt("signInGPS", 1);
+    kHasSignedIn.Set(true);
     SubmitScore();
     // The press on the leaderboard button that started this sign-in is still owed its boards.
     if (panel == "leaderboard") GooglePlayServices::current->ShowLeaderboardUI();
 }
 
 void Vek_Interface::SubmitScore() {
+    using namespace ClassPlayerPreft;
     if (!IsSignedIn()) return;
     const Settings::Boards& boards = Settings::current.boards;
-    GooglePlayServices::current->SubmitScore(Store::GetInt("totalscore"), boards.campaign);
-    GooglePlayServices::current->SubmitScore(Store::GetInt("totalstar"), boards.boss);
-    GooglePlayServices::current->SubmitScore(ClassPlayerPreft::GetHighScore(kEndlessScore), boards.endless);
+    GooglePlayServices::current->SubmitScore(totalscore.Get(), boards.campaign);
+    GooglePlayServices::current->SubmitScore(totalstar.Get(), boards.boss);
+    GooglePlayServices::current->SubmitScore(GetHighScore(kEndlessRecord), boards.endless);
     if (IsInGameplay()) SetStringRank();
 }
 

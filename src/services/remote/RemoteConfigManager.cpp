@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/base/Data.h"
-#include "platform/Store.h"
+#include "core/state/StoredKey.h"
 
 namespace hf {
 namespace {
@@ -13,7 +13,7 @@ using Json = nlohmann::ordered_json;
 // A server's text is read into a tree of maps: the ordered kind takes quadratic time over many members.
 using Served = nlohmann::json;
 
-constexpr const char* REMOTE_CONFIG_KEY = "sc_remote_config";
+constexpr StoredString REMOTE_CONFIG_KEY{"sc_remote_config"};
 
 // What of a served value can stand in for the built-in one.
 Json Usable(const Served& served, const Json& builtIn) {
@@ -59,14 +59,14 @@ std::optional<RemoteConfigData> RemoteConfigData::Parse(std::string_view text) {
 std::string RemoteConfigData::ToJson() const { return Json{{"code", code}, {"msg", msg}, {"data", data}}.dump(); }
 
 RemoteConfigData RemoteConfigManager::Config() {
-    if (auto stored = RemoteConfigData::Parse(Store::GetString(REMOTE_CONFIG_KEY))) return *stored;
+    if (auto stored = RemoteConfigData::Parse(REMOTE_CONFIG_KEY.Get())) return *stored;
     const RemoteConfigData builtIn;
     SetConfig(builtIn);
     return builtIn;
 }
 
 void RemoteConfigManager::SetConfig(const RemoteConfigData& config) {
-    Store::SetString(REMOTE_CONFIG_KEY, config.ToJson());
+    REMOTE_CONFIG_KEY.Set(config.ToJson());
 }
 
 }  // namespace hf

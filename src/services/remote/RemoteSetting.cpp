@@ -1,7 +1,7 @@
 #include "services/remote/RemoteSetting.h"
 
 #include "platform/Links.h"
-#include "platform/Store.h"
+#include "core/state/StoredKey.h"
 #include "services/Vek_Interface.h"
 #include "services/net/NetManager.h"
 #include "services/remote/RemoteConfigManager.h"
@@ -9,6 +9,8 @@
 namespace hf {
 namespace {
 
+// 1 once the pushed game's link has been opened.
+constexpr StoredInt kPushTaken{"push"};
 constexpr std::array kDamageFactors{0.007f, 0.007f, 0.007f, 0.00805f, 0.01f, 0.01799f, 0.01f};
 
 void CopyPushedGame(const RemoteConfigData& config, Vek_Interface& facade) {
@@ -18,8 +20,8 @@ void CopyPushedGame(const RemoteConfigData& config, Vek_Interface& facade) {
     facade.NamePush = config.Get<std::string>("z_PushGameName_Android");
     facade.UrlIconPush = config.Get<std::string>("z_UrlIconPush_Android");
     if (facade.statusPush != 1) {
-        Store::SetInt("push", 0);
-    } else if (Store::GetInt("push") == 0) {
+        kPushTaken.Set(0);
+    } else if (kPushTaken.Get() == 0) {
         facade.PushState = true;
     }
     // Without a link the pop-up would be blank.

@@ -1,0 +1,108 @@
+#include "services/screens/HouseAdViews.h"
+
+#include <cmath>
+#include <ranges>
+
+#include "core/screens/ManagerUIHome.h"
+#include "core/screens/ManagerUIIngame.h"
+#include "core/state/ClassPlayerPreft.h"
+#include "core/texts/LocalizationManager.h"
+#include "engine/Engine.h"
+#include "engine/base/Data.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "platform/Clients.h"
+
+namespace hf {
+namespace {
+
+// An inline ad waits this long before it appears, so that it does not flash up between two screens.
+constexpr float kSettleSeconds = 0.75f;
+constexpr float kRefreshSeconds = 20.f;
+// Where the round of tips stands. It is stored, so that each start opens with another.
+constexpr StoredInt kNextTip{"nextTip"};
+
+enum class Ground { Nothing, Backdrop, Widget };
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The topmost thing under `area`, of this object and those below it.
+Ground GroundUnder(const Rect& area, const Object& object) {
+    if (!object.IsActive()) return Ground::Nothing;
+    for (const Object* child : object.ChildrenInPlace() | std::views::reverse) {
+        if (const Ground found = GroundUnder(area, *child); found != Ground::Nothing) return found;
+    }
+    const Rect rect = object.WorldRect();
+    if (!Overlaps(rect, area)) return Ground::Nothing;
+    const auto* touchable = object.Find<Touchable>();
+    if (touchable && typeid(*touchable) == typeid(Touchable) && rect.Contains(area.min) && rect.Contains(area.max))
+        return Ground::Backdrop;
+    return touchable || object.Find<Text>() ? Ground::Widget : Ground::Nothing;
+}
+
+}  // namespace
+
+void TipCard::ShowNext() {
+    const Data tips = Data::Load("services/tips.json");
+    const auto next = [&] { return tips[int(unsigned(kNextTip.Add(1) - 1) % unsigned(tips.Size()))]; };
+    Data tip = next();
+    while (HouseConsent::HasAgreed() && tip.Get("fromLevel", 0) > std::max(0, ClassPlayerPreft::LevelName.Get())) tip = next();
+    picture->picture = Picture(tip["picture"].String());
+    title->text = Tr(tip["text"].String() + "Title");
+    if (body) body->text = Tr(tip["text"].String());
+}
+
+void HouseAdScreen::Open() {
+    const bool rewarded = Clients::Get().adStage.Showing() == AdFormat::Rewarded;
+    rewardedPart->SetActive(rewarded);
+    plainPart->SetActive(!rewarded);
+    card->ShowNext();
+    FormBase::Open();
+    OnUpdate();
+    Engine::SuspendAllBut(object.Parent());
+}
+
+void HouseAdScreen::Close() {
+    FormBase::Close();
+    Engine::SuspendAllBut(nullptr);
+}
+
+void HouseAdScreen::OnUpdate() {
+    const HouseAdStage& stage = Clients::Get().adStage;
+    timeBar->fillAmount = 1.f - stage.SecondsLeft() / stage.Length();
+    countdown->text = std::to_string(int(std::ceil(stage.SecondsLeft())));
+}
+
+void HouseAdScreen::Skip() { Clients::Get().adStage.Close(); }
+
+void InlineAd::OnLateUpdate() {
+    const HouseAdStage& stage = Clients::Get().adStage;
+    const HouseAdStage::Inline& place = format == AdFormat::Banner ? stage.banner : stage.mrec;
+    roomSeconds = place.visible && HasRoom() ? roomSeconds + Time::kStep : 0.f;
+    const bool shown = roomSeconds >= kSettleSeconds;
+    tipSeconds += Time::kStep;
+    if (shown && (!card->object.IsActive() || (place.refreshes && tipSeconds >= kRefreshSeconds))) {
+        card->ShowNext();
+        tipSeconds = 0.f;
+    }
+    card->object.SetActive(shown);
+}
+
+bool InlineAd::HasRoom() const {
+    if (!ManagerUIHome::current && !ManagerUIIngame::current) return false;
+    const Rect area = object.WorldRect();
+    const std::vector<Canvas*> canvases = Canvas::Live();
+    for (const Canvas* canvas : canvases | std::views::reverse) {
+        if (canvas->GetMode() == Canvas::Mode::World || object.IsWithin(canvas->object)) continue;
+        const Ground ground = GroundUnder(area, canvas->object);
+        if (ground != Ground::Nothing) return ground == Ground::Backdrop;
+    }
+    // The ship may be anywhere on the open field.
+    return !ManagerUIIngame::current;
+}
+
+}  // namespace hf

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "core/screens/FormBase.h"
+#include "platform/GameServices.h"
+
+namespace hf {
+
+class HouseAdScreen;
+class Text;
+
+// Asks for the player's consent to chosen tips, on the loading cover. Unanswered, it leaves with the cover.
+class ConsentForm : public FormBase {
+public:
+    void Answer(bool agreed);
+    void OnUpdate() override;
+};
+
+// The three local leaderboards, side by side.
+class LocalBoardsScreen : public FormBase {
+public:
+    // For the campaign, boss mode and endless mode.
+    std::array<std::array<Ref<Text>, LocalGameServices::kRows>, 3> scores;
+
+    void Open() override;
+    void Close() override;
+};
+
+// Gives the platform's clients their turn in every frame, and opens the screens that they ask for. On a phone those
+// screens would be the platform's own.
+class PlatformScreens : public Component {
+public:
+    Ref<HouseAdScreen> ad;
+    Ref<ConsentForm> consent;
+    Ref<LocalBoardsScreen> boards;
+
+    void OnUpdate() override;
+};
+
+}  // namespace hf
