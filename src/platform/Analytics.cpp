@@ -10,7 +10,8 @@ namespace hf {
 int EventFile::CheckDependencies() { return std::ofstream(file, std::ios::app) ? kAvailable : kUnavailable; }
 
 void EventFile::Log(const std::string& name, const std::vector<EventParameter>& parameters) {
-    nlohmann::ordered_json event{{"time", UNIX_SECONDS}, {"event", name}};
+    const auto now = std::chrono::floor<std::chrono::seconds>(Clock::DeviceNow());
+    nlohmann::ordered_json event{{"time", now.time_since_epoch().count()}, {"event", name}};
     for (const EventParameter& parameter : parameters)
         std::visit([&](const auto& value) { event["parameters"][parameter.name] = value; }, parameter.value);
     const std::string line = event.dump() + "\n";

@@ -121,11 +121,11 @@ public:
     // The panel that the sign-in was started from.
     std::string panel = "default";
     int Rank = 0;
-    // The rank text, the leaderboard button and the sign-in button of a result screen, and their recipes.
+    // The rank text, the leaderboard button and the sign-in button of a result screen, and the recipes that
+    // hold one each.
     Ref<Text> txt_WorldRank;
     Ref<Button> btnLeaderboardGPS, btnSignIn;
-    Template<Text> txtWorldRank;
-    Template<Button> LeaderboardGPS, SignInBtn;
+    Template<> txtWorldRank, LeaderboardGPS, SignInBtn;
 
     // Signs in again a player who has signed in before.
     void SignInGPSorGC();

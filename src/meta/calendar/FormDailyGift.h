@@ -5,6 +5,9 @@
 namespace hf {
 
 // STAND-IN
-class FormDailyGift : public FormBase {};
+class FormDailyGift : public FormBase {
+public:
+    void DisableX2() {}
+};
 
 }  // namespace hf

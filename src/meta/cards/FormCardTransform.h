@@ -5,6 +5,9 @@
 namespace hf {
 
 // STAND-IN
-class FormCardTransform : public FormBase {};
+class FormCardTransform : public FormBase {
+public:
+    void PurchaseCallBack() {}
+};
 
 }  // namespace hf

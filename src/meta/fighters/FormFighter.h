@@ -8,6 +8,9 @@ namespace hf {
 class FormFighter : public FormBase {
 public:
     int indexChooseFighter = 0;
+    void OpenPlayer() {}
+    void Upgrade_power_By_Video() {}
+    void Upgrade_LimitLV_By_Video() {}
 };
 
 }  // namespace hf

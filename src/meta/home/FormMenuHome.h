@@ -8,6 +8,7 @@ namespace hf {
 class FormMenuHome : public FormBase {
 public:
     void AutoSelect() {}
+    Ref<Object> btnSubScription;
 };
 
 }  // namespace hf

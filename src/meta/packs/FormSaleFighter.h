@@ -5,6 +5,10 @@
 namespace hf {
 
 // STAND-IN
-class FormSaleFighter : public FormBase {};
+class FormSaleFighter : public FormBase {
+public:
+    bool isShowFormEachDay = false;
+    void CloseSale() {}
+};
 
 }  // namespace hf

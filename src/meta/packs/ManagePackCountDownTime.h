@@ -12,6 +12,12 @@ public:
     bool isSetTimeLeftSaleX2Coin = false;
     void SetText() {}
     void CheckUser() {}
+    void Click() {}
+    void Click2() {}
+    void Click3() {}
+    void Click4() {}
+    void VideoLucKyWheel() {}
+    void MuaThanhCong() {}
 };
 
 }  // namespace hf

@@ -5,6 +5,9 @@
 namespace hf {
 
 // STAND-IN
-class FormBuySuccess : public FormBase {};
+class FormBuySuccess : public FormBase {
+public:
+    void SetText(int /*no*/) {}
+};
 
 }  // namespace hf

@@ -8,6 +8,7 @@ namespace hf {
 class FormDonate : public FormBase {
 public:
     void ShowDonate() {}
+    void BuyDonateSuccessFromVekI_Inter() {}
 };
 
 }  // namespace hf

@@ -9,6 +9,7 @@ class FormOffer : public FormBase {
 public:
     void Show1(int /*tab*/) {}
     void CloseAll() {}
+    void UpdateShowBigOfferBtn() {}
 };
 
 }  // namespace hf

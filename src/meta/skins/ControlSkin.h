@@ -8,6 +8,7 @@ namespace hf {
 class ControlSkin : public FormBase {
 public:
     static void ResetOnReloadScene() {}
+    void UpdateSkin() {}
 };
 
 }  // namespace hf

@@ -5,6 +5,10 @@
 namespace hf {
 
 // STAND-IN
-class FormSkin : public FormBase {};
+class FormSkin : public FormBase {
+public:
+    void Config() {}
+    void Used() {}
+};
 
 }  // namespace hf

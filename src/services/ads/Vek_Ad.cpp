@@ -7,7 +7,7 @@
 #include "core/state/ClassPlayerPreft.h"
 #include "core/screens/ManageUIAllScene.h"
 #include "core/screens/ManagerUIHome.h"
-#include "meta/FormCampaign.h"
+#include "meta/campaign/FormCampaign.h"
 #include "platform/Clients.h"
 #include "platform/Device.h"
 #include "services/Vek_Interface.h"

@@ -21,7 +21,10 @@ Json WithOrigin(Json fields) {
 
 }  // namespace
 
-std::int64_t LocalMilliseconds() { return LOCAL_MS; }
+std::int64_t LocalMilliseconds() {
+    const Clock::Time now = Clock::DeviceNow();
+    return std::chrono::floor<std::chrono::milliseconds>(now + Clock::LocalOffset(now)).time_since_epoch().count();
+}
 
 std::string CSMessage::ToJson() const {
     Json record{{"clientTime", clientTime}};

@@ -22,7 +22,7 @@ void AddAccessKey(HttpRequest& request) {
 void NetMonobehavior::OnCreate() {
     Instance = this;
     const Settings& settings = Settings::current;
-    const auto logger = settings.loggers.find(Device::PackageId());
+    const auto logger = settings.loggers.find(Device::kPackageId);
     const std::string endpoint = logger == settings.loggers.end() ? "" : logger->second;
     spdlog::debug("Start Connect With: {}", settings.Mask(endpoint));
     NetManager::Instance().Start(endpoint);

@@ -1,7 +1,7 @@
 #include "services/packs/Pack.h"
 
 #include "engine/base/Data.h"
-#include "meta/VipStatic.h"
+#include "meta/vip/VipStatic.h"
 
 namespace hf {
 namespace {

@@ -17,7 +17,7 @@ namespace {
 // Beyond this the coins of the largest pack would no longer fit their counter.
 constexpr int kLargestSale = 10'000;
 
-bool NamesThisGame(std::string_view link) { return link.find(Device::PackageId()) != std::string_view::npos; }
+bool NamesThisGame(std::string_view link) { return link.find(Device::kPackageId) != std::string_view::npos; }
 
 // False if a number cannot be read.
 bool ReadSale(pugi::xml_node sale, Vek_Interface& facade) {

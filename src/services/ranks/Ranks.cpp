@@ -30,10 +30,9 @@ const std::string* BoardOf(const std::string& mode) {
 
 // A result screen may open several times, and its old widget would show through the new one.
 template <class T>
-void Replace(Ref<T>& widget, const Template<T>& recipe, Object& anchor) {
-    if (widget) widget->object.Destroy();
-    widget = recipe.Instantiate({}, 0.f, &anchor);
-    widget->object.SetLocalPosition({}).SetScale(1.f);
+void Replace(Ref<T>& widget, const Template<>& recipe, Object& anchor) {
+    if (widget) widget->object.Parent()->Destroy();
+    widget = recipe.Instantiate({}, 0.f, &anchor).SetLocalPosition({}).SetScale(1.f).template FindInChildren<T>();
 }
 
 }  // namespace
@@ -115,8 +114,6 @@ void Vek_Interface::InstantAllAchimentGoogle(bool isVictory) {
         Replace(btnLeaderboardGPS, LeaderboardGPS, *screen->btnWorldRank);
     };
     isVictory ? placeOn(screens.formWinCampaign) : placeOn(screens.formDefeat);
-    btnLeaderboardGPS->Bind(OP(*this, SignInGPS, "leaderboard"));
-    btnSignIn->Bind(OP(*this, SignInGPS, "rank"));
 }
 
 }  // namespace hf

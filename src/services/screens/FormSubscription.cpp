@@ -3,12 +3,11 @@
 #include "core/screens/ManagerUIHome.h"
 #include "core/sound/SoundAndMusicController.h"
 #include "engine/ui/Text.h"
-#include "meta/FormEarnGiftEachDay.h"
-#include "meta/FormMenuHome.h"
-#include "meta/FormSkin.h"
+#include "meta/packs/FormEarnGiftEachDay.h"
+#include "meta/home/FormMenuHome.h"
+#include "meta/skins/FormSkin.h"
 #include "platform/Links.h"
 #include "platform/Settings.h"
-#include "services/Gifts.h"
 #include "services/Vek_Interface.h"
 #include "services/ads/Vek_Ad.h"
 
@@ -53,10 +52,9 @@ void FormSubscription::MaintainBenefits() {
 
 void FormSubscription::BeginEarnSubVip() {
     MaintainBenefits();
-    const std::vector<Gift> gifts{{"gold", 2000}, {"gem", 10}, {"Present2", 1}, {"Present1", 1}};
-    EarnGifts(gifts);
+    EarnGifts(FirstGifts());
     Sounds().PlaySound(Sfx::kGift);
-    RevealGifts(gifts);
+    RevealGifts(FirstGifts());
     isBuy = true;
     ShowState();
 }

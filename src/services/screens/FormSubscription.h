@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/screens/FormBase.h"
+#include "services/Gifts.h"
 
 namespace hf {
 
@@ -10,6 +11,7 @@ class Text;
 class FormSubscription : public FormBase {
 public:
     static constexpr int kPack = 67;
+    static std::vector<Gift> FirstGifts() { return {{"gold", 2000}, {"gem", 10}, {"Present2", 1}, {"Present1", 1}}; }
 
     Ref<Object> objLimitedTime;
     // The marks beside the benefits, shown to a subscriber.

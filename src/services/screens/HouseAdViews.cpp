@@ -26,10 +26,6 @@ constexpr StoredInt kNextTip{"nextTip"};
 
 enum class Ground { Nothing, Backdrop, Widget };
 
-bool Overlaps(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 // The topmost thing under `area`, of this object and those below it.
 Ground GroundUnder(const Rect& area, const Object& object) {
     if (!object.IsActive()) return Ground::Nothing;
@@ -37,7 +33,7 @@ Ground GroundUnder(const Rect& area, const Object& object) {
         if (const Ground found = GroundUnder(area, *child); found != Ground::Nothing) return found;
     }
     const Rect rect = object.WorldRect();
-    if (!Overlaps(rect, area)) return Ground::Nothing;
+    if (!rect.Overlaps(area)) return Ground::Nothing;
     const auto* touchable = object.Find<Touchable>();
     if (touchable && typeid(*touchable) == typeid(Touchable) && rect.Contains(area.min) && rect.Contains(area.max))
         return Ground::Backdrop;
