@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/Ref.h"
+
 namespace hf {
+
+class Object;
 
 // The frame. It needs no window: drawing is a separate act that changes nothing.
 class Engine {
@@ -14,8 +18,15 @@ public:
     // Tells every live component that the application has lost or regained the foreground.
     static void SetApplicationPaused(bool paused);
 
+    // Stands the game still, real time included, behind a screen of the platform: a step then runs only the widgets and
+    // the updates of `screen` and what is below it. Null ends it.
+    static void SuspendAllBut(Ref<Object> screen) { foreground = screen; }
+
     // Destroys everything, kept objects included, and starts the clock anew. Registered scenes stay.
     static void Reset();
+
+private:
+    static inline Ref<Object> foreground;
 };
 
 }  // namespace hf

@@ -27,6 +27,9 @@ public:
     // Plain white, one unit square, for filled rectangles and lines.
     static Picture Solid();
     static std::vector<Picture> All();
+    // An icon from a PNG or JPEG file that came from outside, kept under `name` for the rest of the run. No picture if
+    // the file cannot be read, is huge, or there is no more room.
+    static Picture Decode(const std::string& name, std::string_view file);
 
     explicit operator bool() const { return data != nullptr; }
     bool operator==(const Picture&) const = default;

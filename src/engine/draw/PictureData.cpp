@@ -31,6 +31,11 @@ PictureIndex ReadIndex() {
         index.imageCount += baked.images.size();
     }
     if (!in.eof()) throw std::runtime_error("cannot read the picture index " + file.string());
+
+    index.decodedPage = index.pages.size();
+    index.pages.push_back({"decoded", kDecodedColumns * kDecodedCell, kWhiteBlockSize + kDecodedColumns * kDecodedCell});
+    index.firstDecodedImage = index.imageCount;
+    index.imageCount += kDecodedColumns * kDecodedColumns;
     return index;
 }
 
@@ -42,6 +47,7 @@ const PictureIndex& PictureIndex::Get() {
 }
 
 std::vector<std::uint8_t> PictureData::ReadPixels(std::size_t level) const {
+    if (!decoded.empty()) return decoded;
     const BakedImage& image = baked.images.at(level);
     const auto file = BakedFile(baked.Sheet() + ".pixels");
     std::vector<char> packed(image.size);

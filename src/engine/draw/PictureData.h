@@ -10,6 +10,10 @@
 
 namespace hf {
 
+// Icons that are decoded at run time share one page, in a grid of squares.
+inline constexpr int kDecodedSide = 192, kDecodedColumns = 6;
+inline constexpr int kDecodedCell = kDecodedSide + 2 * kImagePadding;
+
 // One texture's worth of an atlas.
 struct AtlasPage {
     std::string atlas;
@@ -21,6 +25,7 @@ struct PictureData {
     Rect bounds;
     std::size_t page = 0;        // Among the pages of all atlases.
     std::size_t firstImage = 0;  // Among the images of all pictures.
+    std::vector<std::uint8_t> decoded{};  // The pixels of a picture that was not baked.
 
     // The padded, premultiplied RGBA pixels of one of its images.
     std::vector<std::uint8_t> ReadPixels(std::size_t level) const;
@@ -31,6 +36,7 @@ struct PictureIndex {
     std::map<std::string, PictureData, std::less<>> pictures;
     std::vector<AtlasPage> pages;
     std::size_t imageCount = 0;
+    std::size_t decodedPage = 0, firstDecodedImage = 0;
 
     static const PictureIndex& Get();
 };
