@@ -17,7 +17,8 @@ public:
 
     virtual void SignIn(std::function<void(bool succeeded)> done) = 0;
     virtual bool IsSignedIn() const = 0;
-    virtual void ReportScore(std::int64_t score, const std::string& board, std::function<void(bool succeeded)> done) = 0;
+    virtual void ReportScore(std::int64_t score, const std::string& board,
+                             std::function<void(bool succeeded)> done) = 0;
     // The player's rank, 0 if there is none yet, or nothing if the board cannot be read.
     virtual void LoadRank(const std::string& board, std::function<void(std::optional<int> rank)> done) = 0;
     virtual void ShowLeaderboards() = 0;

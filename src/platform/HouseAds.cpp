@@ -54,7 +54,8 @@ void HouseAds::Load(AdFormat format, const std::string& unitId) {
         const bool filled = supply == AdSupply::Fill || supply == AdSupply::FailToShow;
         slots[format].loaded = filled;
         UpdateInline(format);
-        if (listener) listener({filled ? Kind::Loaded : Kind::LoadFailed, format, unitId, network, filled ? "" : "No fill"});
+        if (listener)
+            listener({filled ? Kind::Loaded : Kind::LoadFailed, format, unitId, network, filled ? "" : "No fill"});
     });
 }
 

@@ -16,6 +16,7 @@ public:
     void luachontenman(int /*code*/) { ManageUIAllScene::current->formLoadScene->Load(TypeScene::GameplayScene); }
     void NextLevel_NewScene() {}
     void RePlayNewScene() {}
+    bool Game_state = false;
 };
 
 }  // namespace hf

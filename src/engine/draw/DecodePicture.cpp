@@ -42,7 +42,8 @@ std::vector<std::uint8_t> DecodeSquare(std::string_view file) {
 
     std::vector<std::uint8_t> pixels(kDecodedCell * kDecodedCell * 4);
     const Surface target(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kDecodedCell, kDecodedCell, 32,
-                                                            kDecodedCell * 4, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+                                                            kDecodedCell * 4, SDL_PIXELFORMAT_RGBA32),
+                         SDL_FreeSurface);
     const SDL_Rect inside{kImagePadding, kImagePadding, kDecodedSide, kDecodedSide};
     if (!source || !target || SDL_SoftStretchLinear(source.get(), nullptr, target.get(), &inside) != 0) return {};
     for (std::size_t i = 0; i < pixels.size(); i += 4) {

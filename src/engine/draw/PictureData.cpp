@@ -33,7 +33,8 @@ PictureIndex ReadIndex() {
     if (!in.eof()) throw std::runtime_error("cannot read the picture index " + file.string());
 
     index.decodedPage = index.pages.size();
-    index.pages.push_back({"decoded", kDecodedColumns * kDecodedCell, kWhiteBlockSize + kDecodedColumns * kDecodedCell});
+    index.pages.push_back(
+        {"decoded", kDecodedColumns * kDecodedCell, kWhiteBlockSize + kDecodedColumns * kDecodedCell});
     index.firstDecodedImage = index.imageCount;
     index.imageCount += kDecodedColumns * kDecodedColumns;
     return index;

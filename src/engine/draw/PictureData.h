@@ -23,8 +23,8 @@ struct AtlasPage {
 struct PictureData {
     BakedPicture baked;
     Rect bounds;
-    std::size_t page = 0;        // Among the pages of all atlases.
-    std::size_t firstImage = 0;  // Among the images of all pictures.
+    std::size_t page = 0;                 // Among the pages of all atlases.
+    std::size_t firstImage = 0;           // Among the images of all pictures.
     std::vector<std::uint8_t> decoded{};  // The pixels of a picture that was not baked.
 
     // The padded, premultiplied RGBA pixels of one of its images.

@@ -27,7 +27,8 @@ void AddLocalBoards(PlatformScreens& screens) {
     for (std::size_t board = 0; board < headings.size(); ++board) {
         AddLabel(body, headings[board], Font::Caption, {160, 70}).FontSize(24).At(columns[board], 334);
         for (std::size_t row = 0; row < LocalGameServices::kRows; ++row) {
-            const auto score = AddLabel(body, {}, Font::Value, {board == 0 ? 210.f : 140.f, 0}).At(columns[board], RowY(row));
+            const auto score =
+                AddLabel(body, {}, Font::Value, {board == 0 ? 210.f : 140.f, 0}).At(columns[board], RowY(row));
             form.scores[board][row] = score.Tint(row == 0 ? kGoldText : kWhite);
         }
     }
@@ -35,13 +36,16 @@ void AddLocalBoards(PlatformScreens& screens) {
 }
 
 void SetRankWidgets(Vek_Interface& facade) {
-    facade.txtWorldRank = {"Rank", [](Object& root) { AddLabel(root, {}, Font::Value, {220, 0}).Tint(kGoldText).Hidden(); }};
+    facade.txtWorldRank = {"Rank", [](Object& root) {
+                               AddLabel(root, {}, Font::Value, {220, 0}).Tint(kGoldText).Hidden();
+                           }};
     facade.SignInBtn = {"SignIn", [&facade](Object& root) {
-        AddButton(root, Hue::Blue, "SignIn", OP(facade, SignInGPS, "rank"), {220, 80});
-    }};
+                            AddButton(root, Hue::Blue, "SignIn", OP(facade, SignInGPS, "rank"), {220, 80});
+                        }};
     facade.LeaderboardGPS = {"Leaderboards", [&facade](Object& root) {
-        AddIconButton(root, Hue::Blue, "tips/podium", OP(facade, SignInGPS, "leaderboard"), 84);
-    }};
+                                 AddIconButton(root, Hue::Blue, "tips/podium", OP(facade, SignInGPS, "leaderboard"),
+                                               84);
+                             }};
 }
 
 }  // namespace hf

@@ -38,7 +38,8 @@ void AddSuperAds(Stage& stage) {
     form.countVideoPerDay = AddLabel(body, {}, Font::Heading, {290, 0}).At(155, -274);
 
     const Vec2 size{400, 100};
-    form.watchAdsPerday = AddButton(body, Hue::Violet, "tips/video", "LadderWatch", OP(form, ShowAds), size).Bottom(0, 96);
+    form.watchAdsPerday =
+        AddButton(body, Hue::Violet, "tips/video", "LadderWatch", OP(form, ShowAds), size).Bottom(0, 96);
     const auto spent = AddButton(body, Hue::Grey, "LadderTomorrow", OP(form, UpdateAds), size).Bottom(0, 96);
     spent->interactable = false;
     form.UnWatchAdsPerday = spent;

@@ -2,8 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/util/Singleton.h"
 #include "core/util/ActionHelper.h"
+#include "core/util/Singleton.h"
 #include "platform/Clients.h"
 #include "services/ads/Vek_Ad.h"
 #include "services/analytics/Tracking.h"
@@ -28,9 +28,7 @@ bool Climb(int& tier) {
 
 }  // namespace
 
-void AppOpenAdManager::OnCreate() {
-    RegisterSingle(Instance, *this);
-}
+void AppOpenAdManager::OnCreate() { RegisterSingle(Instance, *this); }
 
 void AppOpenAdManager::OnStart() {
     Client().listener = Callback<const AdEvent&>{this, [this](const AdEvent& event) { OnAdEvent(event); }};
@@ -40,15 +38,17 @@ void AppOpenAdManager::OnStart() {
 
 void AppOpenAdManager::Initialize() {
     Client().Initialize("", Callback<bool>{this, [this](bool succeeded) {
-        if (!succeeded) return spdlog::warn("The second ad source failed to start");
-        LoadAd();
-        RequestAndLoadInterstitialAd();
-    }});
+                                               if (!succeeded)
+                                                   return spdlog::warn("The second ad source failed to start");
+                                               LoadAd();
+                                               RequestAndLoadInterstitialAd();
+                                           }});
 }
 
 void AppOpenAdManager::OnConsentInfoUpdated(const std::string& consentError) {
     if (!consentError.empty()) return spdlog::warn("CONSENT ERROR 1: {}", consentError);
-    Consent().ShowFormIfRequired(Callback<const std::string&>{this, [this](auto& error) { OnConsentFormClosed(error); }});
+    Consent().ShowFormIfRequired(
+        Callback<const std::string&>{this, [this](auto& error) { OnConsentFormClosed(error); }});
 }
 
 void AppOpenAdManager::OnConsentFormClosed(const std::string& formError) {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/util/Singleton.h"
+#include "core/state/StoredKey.h"
 #include "core/util/ActionHelper.h"
+#include "core/util/Singleton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/Links.h"
-#include "core/state/StoredKey.h"
 #include "services/ads/Vek_Ad.h"
 
 namespace hf {
@@ -51,9 +51,7 @@ void NewGameMrec::SetIsShow(bool shown) const { kGameShown[id].Set(shown); }
 
 void NewGameMrec::DownLoadNow() const { OpenWebPage(urlGame); }
 
-void MrecManager::OnCreate() {
-    RegisterSingle(instance, *this);
-}
+void MrecManager::OnCreate() { RegisterSingle(instance, *this); }
 
 void MrecManager::AddMrec(ObjectMrec& obj) {
     if (!CheckContaintsMrec(obj)) listObjectMrec.push_back(obj);

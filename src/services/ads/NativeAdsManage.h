@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/util/ActionHelper.h"
 #include "core/state/ClassPlayerPreft.h"
+#include "core/util/ActionHelper.h"
 #include "engine/scene/Object.h"
 
 namespace hf {

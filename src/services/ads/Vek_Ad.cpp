@@ -2,11 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/util/Singleton.h"
-#include "core/util/ActionHelper.h"
-#include "core/state/ClassPlayerPreft.h"
 #include "core/screens/ManageUIAllScene.h"
 #include "core/screens/ManagerUIHome.h"
+#include "core/state/ClassPlayerPreft.h"
+#include "core/util/ActionHelper.h"
+#include "core/util/Singleton.h"
 #include "meta/campaign/FormCampaign.h"
 #include "platform/Clients.h"
 #include "platform/Device.h"
@@ -60,8 +60,8 @@ void Vek_Ad::OnCreate() {
     if (!RegisterSingle(Current, *this)) return;
     Client().listener = Callback<const AdEvent&>{this, [this](const AdEvent& event) { OnAdEvent(event); }};
     Client().Initialize(Account().sdkKey, Callback<bool>{this, [this](bool succeeded) {
-        if (succeeded) OnInitialized();
-    }});
+                                                             if (succeeded) OnInitialized();
+                                                         }});
 }
 
 void Vek_Ad::OnInitialized() {
@@ -86,7 +86,8 @@ void Vek_Ad::OnAdEvent(const AdEvent& event) {
 
 void Vek_Ad::OnAdRevenuePaidEvent(const AdEvent& event) {
     const std::vector<EventParameter> parameters{{"ad_platform", Account().name}, {"ad_source", event.network},
-        {"ad_unit_name", event.unitId}, {"ad_format", NameOf(event.format)}, {"value", event.revenue}, {"currency", "USD"}};
+                                                 {"ad_unit_name", event.unitId},  {"ad_format", NameOf(event.format)},
+                                                 {"value", event.revenue},        {"currency", "USD"}};
     Analytics_Setup::Send("ad_impression", parameters);
     Analytics_Setup::Send("ad_impression_mediation", parameters);
     AttributionTracking::LogAdRevenue(event.network, Account().name, event.revenue, "USD", NameOf(event.format));

@@ -8,11 +8,11 @@
 #include "core/state/Earn_gift.h"
 #include "core/util/ActionHelper.h"
 #include "engine/base/Random.h"
+#include "meta/boxes/FormLuckyBox.h"
+#include "meta/boxes/OpenLuckyBox.h"
 #include "meta/calendar/FormDailyGift.h"
 #include "meta/fighters/FormFighter.h"
-#include "meta/boxes/FormLuckyBox.h"
 #include "meta/packs/ManagePackCountDownTime.h"
-#include "meta/boxes/OpenLuckyBox.h"
 #include "services/Gifts.h"
 #include "services/Vek_Interface.h"
 #include "services/remote/RemoteSetting.h"
@@ -64,35 +64,23 @@ void PayAtHome(int id, Vek_Interface& facade, ManagerUIHome& home) {
         return facade.LogOpenLucKyBoxByVideo(id - kFirstLuckyBox + 1);
     }
     switch (id) {
-        case kLuckyWheel:
-            Timers().VideoLucKyWheel();
-            return facade.LogEventString("Reward_LuckyWheel");
+        case kLuckyWheel: Timers().VideoLucKyWheel(); return facade.LogEventString("Reward_LuckyWheel");
         case kFreeCoins:
             PayCurrency({"gold", remote.NumberReward_ReceivedCoins_FreeShop}, &ManagePackCountDownTime::Click2);
             return facade.LogEventString("Reward_ShopFree");
         case kFreeGems:
             return PayCurrency({"gem", remote.NumberReward_ReceivedGems_FreeShop}, &ManagePackCountDownTime::Click3);
-        case kUpgradePower:
-            home.formFighter->Upgrade_power_By_Video();
-            return facade.UpgradeByVideo();
-        case kUpgradeLimit:
-            home.formFighter->Upgrade_LimitLV_By_Video();
-            return facade.UpgradeByVideo();
-        case kDoubleDailyGift:
-            home.formDailyGift->DisableX2();
-            return facade.LogX2DailyGift();
+        case kUpgradePower: home.formFighter->Upgrade_power_By_Video(); return facade.UpgradeByVideo();
+        case kUpgradeLimit: home.formFighter->Upgrade_LimitLV_By_Video(); return facade.UpgradeByVideo();
+        case kDoubleDailyGift: home.formDailyGift->DisableX2(); return facade.LogX2DailyGift();
         case kLadder: return home.formSuperAds->WatchAds();
     }
 }
 
 void PayInPlay(int id, Vek_Interface& facade, ManagerUIIngame& screens) {
     switch (id) {
-        case kRevive:
-            screens.formSaveMe->RewardCallBack();
-            return facade.LogEventString("Reward_Replay");
-        case kRandomCoins:
-            PayRandomCoins();
-            return facade.RandomCoinVideo();
+        case kRevive: screens.formSaveMe->RewardCallBack(); return facade.LogEventString("Reward_Replay");
+        case kRandomCoins: PayRandomCoins(); return facade.RandomCoinVideo();
         case kVictory: return screens.formWinCampaign->OnRewardAdcallback();
     }
 }

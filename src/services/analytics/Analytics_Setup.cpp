@@ -11,9 +11,7 @@ void Analytics_Setup::Send(const std::string& name, const std::vector<EventParam
     if (current && current->isInit_analytics) Clients::Get().analytics->Log(name, parameters);
 }
 
-void Analytics_Setup::OnCreate() {
-    RegisterSingle(current, *this);
-}
+void Analytics_Setup::OnCreate() { RegisterSingle(current, *this); }
 
 void Analytics_Setup::OnStart() {
     const int dependencyStatus = Clients::Get().analytics->CheckDependencies();

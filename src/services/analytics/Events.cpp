@@ -34,7 +34,9 @@ void ReportFirstPass(const char* stem, int level) {
 
 void Vek_Interface::LogEvent(const std::string& eventName) { Analytics_Setup::Send(eventName); }
 
-void Vek_Interface::LogEventInt(const std::string& name, int level) { Analytics_Setup::Send(name, {{"number", level}}); }
+void Vek_Interface::LogEventInt(const std::string& name, int level) {
+    Analytics_Setup::Send(name, {{"number", level}});
+}
 
 void Vek_Interface::LogCountPlay() {
     const int launches = kLaunches.Add(1);

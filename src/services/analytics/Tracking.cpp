@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Clients.h"
 #include "core/state/StoredKey.h"
+#include "platform/Clients.h"
 
 namespace hf {
 namespace {
@@ -44,8 +44,11 @@ void AttributionTracking::LogSessionStart() {
 void AttributionTracking::LogAdRevenue(const std::string& adNetwork, const std::string& mediationNetwork,
                                        double eventRevenue, const std::string& revenueCurrency,
                                        const std::string& adFormat) {
-    Clients::Get().attribution->Log("ad_revenue", {{"network", adNetwork}, {"mediation", mediationNetwork},
-        {"revenue", eventRevenue}, {"currency", revenueCurrency}, {"ad_type", adFormat}});
+    Clients::Get().attribution->Log("ad_revenue", {{"network", adNetwork},
+                                                   {"mediation", mediationNetwork},
+                                                   {"revenue", eventRevenue},
+                                                   {"currency", revenueCurrency},
+                                                   {"ad_type", adFormat}});
 }
 
 }  // namespace hf

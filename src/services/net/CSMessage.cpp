@@ -34,20 +34,63 @@ std::string CSMessage::ToJson() const {
 
 void CSMessage::Send() const { NetManager::Instance().Send(*this); }
 
-Json CSNotifyUser::Fields() const { return {{"request_id", request_id}, {"player_id", player_id}, {"player_name", player_name}, {"version", version}, {"platform", platform}, {"country", country}, {"timezone", timezone}}; }
+Json CSNotifyUser::Fields() const {
+    return {{"request_id", request_id}, {"player_id", player_id}, {"player_name", player_name}, {"version", version},
+            {"platform", platform},     {"country", country},     {"timezone", timezone}};
+}
 
-Json CSLevelLog::Fields() const { return WithOrigin({{"level", level}, {"difficulty", difficulty}, {"duration", duration}, {"status", status}, {"where", where}}); }
+Json CSLevelLog::Fields() const {
+    return WithOrigin(
+        {{"level", level}, {"difficulty", difficulty}, {"duration", duration}, {"status", status}, {"where", where}});
+}
 
-Json CSInAppLog::Fields() const { return WithOrigin({{"productId", productId}, {"transactionId", transactionId}, {"purchaseToken", purchaseToken}, {"currencyCode", currencyCode}, {"price", price}, {"where", where}, {"level", level}}); }
+Json CSInAppLog::Fields() const {
+    return WithOrigin({{"productId", productId},
+                       {"transactionId", transactionId},
+                       {"purchaseToken", purchaseToken},
+                       {"currencyCode", currencyCode},
+                       {"price", price},
+                       {"where", where},
+                       {"level", level}});
+}
 
-Json CSResourceLog::Fields() const { return WithOrigin({{"flowType", flowType}, {"itemType", itemType}, {"itemId", itemId}, {"currency", currency}, {"amount", amount}, {"level", level}}); }
+Json CSResourceLog::Fields() const {
+    return WithOrigin({{"flowType", flowType},
+                       {"itemType", itemType},
+                       {"itemId", itemId},
+                       {"currency", currency},
+                       {"amount", amount},
+                       {"level", level}});
+}
 
-Json CSAdLog::Fields() const { return WithOrigin({{"sessionId", sessionId}, {"type", type}, {"adId", adId}, {"adSource", adSource}, {"adName", adName}, {"adWhere", adWhere}, {"level", level}}); }
+Json CSAdLog::Fields() const {
+    return WithOrigin({{"sessionId", sessionId},
+                       {"type", type},
+                       {"adId", adId},
+                       {"adSource", adSource},
+                       {"adName", adName},
+                       {"adWhere", adWhere},
+                       {"level", level}});
+}
 
 Json CSUpdateAdLog::Fields() const { return {{"sessionId", sessionId}, {"status", status}}; }
 
 Json CSLoadGameLog::Fields() const { return {{"timeLoadGame", timeLoadGame}, {"level", level}}; }
 
-Json CSEvent::Fields() const { return {{"request_id", request_id}, {"player_id", player_id}, {"type", type}, {"product_id", product_id}, {"transaction_id", transaction_id}, {"purchase_token", purchase_token}, {"purchase_value", purchase_value}, {"purchase_currency", purchase_currency}, {"purchase_date", purchase_date}, {"app_ver", app_ver}, {"platform", platform}, {"country", country}, {"timezone", timezone}}; }
+Json CSEvent::Fields() const {
+    return {{"request_id", request_id},
+            {"player_id", player_id},
+            {"type", type},
+            {"product_id", product_id},
+            {"transaction_id", transaction_id},
+            {"purchase_token", purchase_token},
+            {"purchase_value", purchase_value},
+            {"purchase_currency", purchase_currency},
+            {"purchase_date", purchase_date},
+            {"app_ver", app_ver},
+            {"platform", platform},
+            {"country", country},
+            {"timezone", timezone}};
+}
 
 }  // namespace hf

@@ -4,9 +4,9 @@
 
 #include <array>
 
+#include "core/state/StoredKey.h"
 #include "core/util/Singleton.h"
 #include "platform/Settings.h"
-#include "core/state/StoredKey.h"
 #include "services/net/Download.h"
 
 namespace hf {

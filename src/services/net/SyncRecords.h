@@ -32,7 +32,8 @@ struct EachFighter {
 struct Booster {
     std::string DeviceID;
     int B = 0, P = 0, Live = 0, Rocket = 0, Shield = 0;
-    int CountFighter2 = 0, CountFighter3 = 0, CountFighter4 = 0, CountFighter5 = 0, CountFighter6 = 0, CountFighter7 = 0;
+    int CountFighter2 = 0, CountFighter3 = 0, CountFighter4 = 0, CountFighter5 = 0, CountFighter6 = 0,
+        CountFighter7 = 0;
 
     std::string ToJson() const;
 };

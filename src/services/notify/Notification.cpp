@@ -56,7 +56,8 @@ Notification& Notification::setSchedule(const Schedule& at) {
     const bool exists = within(at.Year, 1, 9999) && within(at.Month, 1, 12) && within(at.Day, 1, 31) && date.ok() &&
                         within(at.Hour, 0, 23) && within(at.Minute, 0, 59) && within(at.Second, 0, 59);
     if (!exists) throw std::out_of_range("The start date does not exist.");
-    const milliseconds moment = local_days(date).time_since_epoch() + hours(at.Hour) + minutes(at.Minute) + seconds(at.Second);
+    const milliseconds moment =
+        local_days(date).time_since_epoch() + hours(at.Hour) + minutes(at.Minute) + seconds(at.Second);
     request.firstDelayMs = moment.count() - LocalMilliseconds();
     return *this;
 }

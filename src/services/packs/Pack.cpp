@@ -15,7 +15,8 @@ Pack::Popup ReadPopup(const Data& data) {
 }
 
 Pack ReadPack(const Data& row) {
-    row.AllowOnly({"id", "product", "name", "price", "items", "bonus", "marks", "reveal", "action", "skin", "endsAdsEarly", "popup"});
+    row.AllowOnly({"id", "product", "name", "price", "items", "bonus", "marks", "reveal", "action", "skin",
+                   "endsAdsEarly", "popup"});
     Pack pack;
     row.Require("product", pack.product);
     row.Require("name", pack.name);

@@ -1,8 +1,8 @@
 #include "services/promotion/FB_Controller.h"
 
+#include "core/state/ClassPlayerPreft.h"
 #include "core/state/Earn_gift.h"
 #include "platform/Clients.h"
-#include "core/state/ClassPlayerPreft.h"
 #include "services/Vek_Interface.h"
 
 namespace hf {

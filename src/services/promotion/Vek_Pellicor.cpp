@@ -4,10 +4,10 @@
 
 #include <pugixml.hpp>
 
+#include "core/util/Numbers.h"
 #include "platform/Device.h"
 #include "platform/Links.h"
 #include "platform/Settings.h"
-#include "core/util/Numbers.h"
 #include "services/Vek_Interface.h"
 #include "services/net/Download.h"
 

@@ -1,8 +1,9 @@
 // The sign-in, the scores and the rank widgets of the service facade.
 
-#include "core/util/ActionHelper.h"
+#include "core/screens/ManagerUIIngame.h"
 #include "core/state/ClassPlayerPreft.h"
 #include "core/texts/PopupPaper.h"
+#include "core/util/ActionHelper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/Settings.h"
@@ -10,7 +11,6 @@
 #include "services/ranks/GooglePlayServices.h"
 #include "session/results/FormDefeat.h"
 #include "session/results/FormWinCampaign.h"
-#include "core/screens/ManagerUIIngame.h"
 
 namespace hf {
 namespace {

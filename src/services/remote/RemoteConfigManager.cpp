@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/base/Data.h"
 #include "core/state/StoredKey.h"
+#include "engine/base/Data.h"
 
 namespace hf {
 namespace {
@@ -65,8 +65,6 @@ RemoteConfigData RemoteConfigManager::Config() {
     return builtIn;
 }
 
-void RemoteConfigManager::SetConfig(const RemoteConfigData& config) {
-    REMOTE_CONFIG_KEY.Set(config.ToJson());
-}
+void RemoteConfigManager::SetConfig(const RemoteConfigData& config) { REMOTE_CONFIG_KEY.Set(config.ToJson()); }
 
 }  // namespace hf

@@ -1,7 +1,7 @@
 #include "services/remote/RemoteSetting.h"
 
-#include "platform/Links.h"
 #include "core/state/StoredKey.h"
+#include "platform/Links.h"
 #include "services/Vek_Interface.h"
 #include "services/net/NetManager.h"
 #include "services/remote/RemoteConfigManager.h"

@@ -46,7 +46,8 @@ void TipCard::ShowNext() {
     const Data tips = Data::Load("services/tips.json");
     const auto next = [&] { return tips[int(unsigned(kNextTip.Add(1) - 1) % unsigned(tips.Size()))]; };
     Data tip = next();
-    while (HouseConsent::HasAgreed() && tip.Get("fromLevel", 0) > std::max(0, ClassPlayerPreft::LevelName.Get())) tip = next();
+    while (HouseConsent::HasAgreed() && tip.Get("fromLevel", 0) > std::max(0, ClassPlayerPreft::LevelName.Get()))
+        tip = next();
     picture->picture = Picture(tip["picture"].String());
     title->text = Tr(tip["text"].String() + "Title");
     if (body) body->text = Tr(tip["text"].String());
