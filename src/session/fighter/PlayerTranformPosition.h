@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/util/Singleton.h"
+
+namespace hf {
+
+// Marks the player's ship, for all that aims at it or flies to it.
+class PlayerTranformPosition : public Component {
+public:
+    static inline Ref<PlayerTranformPosition> Current;
+
+    void OnCreate() override { RegisterSingle(Current, *this); }
+
+    Vec2 PlayerPositon() const { return object.Position(); }
+    // False from a death until the next spawn.
+    bool isActive() const { return object.IsActive(); }
+    Object& gameobjectPlayer() const { return object; }
+};
+
+}  // namespace hf
