@@ -26,6 +26,7 @@ protected:
 private:
     template <class>
     friend class Ref;
+    friend class Object;
     // A counter that outlives the entity: `birth` while it lives, one more once destroyed, and higher once freed.
     std::uint32_t* stamp;
     std::uint32_t birth;

@@ -191,6 +191,8 @@ private:
     // Brings the hierarchy flags up to date, and then runs the hooks that are due.
     void UpdateActivity();
     void SpreadActivity(std::vector<Component*>& changed);
+    static void RunDueHooks(const std::vector<Component*>& due);
+    void FinishAssembly();
     void MarkTreeDestroyed();
 
     static inline Object* building = nullptr;
