@@ -44,6 +44,7 @@ BakedPicture Bake(const Drawing& drawing, std::ostream& pixels) {
 
 void BakeSheet(const Sheet& sheet, const std::filesystem::path& source, const std::filesystem::path& folder) {
     const std::string name = source.stem();
+    const std::string folderAtlas = std::filesystem::absolute(source).parent_path().filename();
     std::filesystem::create_directories(folder);
     std::ofstream pixels(folder / (name + ".pixels"), std::ios::binary);
     std::vector<BakedPicture> pictures;
@@ -52,7 +53,7 @@ void BakeSheet(const Sheet& sheet, const std::filesystem::path& source, const st
         const auto [known, isNew] = byBody.emplace(drawing.body, pictures.size());
         BakedPicture picture = isNew ? Bake(drawing, pixels) : pictures[known->second];
         picture.name = name + "/" + drawing.name;
-        picture.atlas = std::filesystem::absolute(source).parent_path().filename();
+        picture.atlas = drawing.atlas.empty() ? folderAtlas : drawing.atlas;
         pictures.push_back(std::move(picture));
     }
     std::ofstream list(folder / (name + ".list"));

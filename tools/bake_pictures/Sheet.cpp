@@ -106,6 +106,7 @@ Drawing Sheet::Extract(pugi::xml_node group, const std::string& skin) const {
     Drawing drawing;
     drawing.name = group.attribute("id").value() + (skin.empty() ? "" : "." + skin);
     drawing.skin = skin;
+    drawing.atlas = group.attribute("data-atlas").value();
     if (const auto box = Numbers<4>(group.attribute("data-box"))) {
         drawing.box = Box{(*box)[0], (*box)[1], (*box)[2], (*box)[3]};
         if (drawing.box->width <= 0 || drawing.box->height <= 0) throw std::runtime_error("data-box is empty");

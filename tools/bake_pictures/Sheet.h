@@ -21,6 +21,7 @@ struct Box {
 struct Drawing {
     std::string name;  // Without the sheet's.
     std::string skin;
+    std::string atlas;  // Empty for that of the sheet's folder.
     double layoutX = 0, layoutY = 0;
     std::optional<Box> box;
     std::optional<std::array<double, 4>> slice;
