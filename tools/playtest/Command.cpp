@@ -66,6 +66,11 @@ float Words::Seconds(std::size_t index) const {
     return Number(index);
 }
 
+std::chrono::microseconds Words::Span(std::size_t index) const {
+    if (Seconds(index) > 1e10f) throw Mistake(words[index] + " seconds is too long");
+    return std::chrono::microseconds(std::llround(Json(index).get<double>() * 1e6));
+}
+
 int Words::Choice(std::size_t index, const std::vector<std::string>& choices) const {
     const auto found = std::ranges::find(choices, Text(index));
     if (found == choices.end()) throw Mistake(words[index] + " is not one of " + Answer(choices).dump());
@@ -89,8 +94,6 @@ Command::Command(const std::string& usage, Action action) {
     if (usage.find("...") != std::string::npos) entry.most = std::string::npos;
     if (!Commands().emplace(words.Text(0), std::move(entry)).second) throw std::logic_error("two commands: " + usage);
 }
-
-bool Command::Exists(const std::string& name) { return Commands().contains(name); }
 
 Answer Command::Run(Session& session, const Words& line) {
     const auto found = Commands().find(line.Text(0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -31,6 +32,8 @@ public:
     float Number(std::size_t index) const;
     // A number that is not negative.
     float Seconds(std::size_t index) const;
+    // The same, exact enough for the calendar.
+    std::chrono::microseconds Span(std::size_t index) const;
     // Which of `choices` the word is.
     int Choice(std::size_t index, const std::vector<std::string>& choices) const;
     // The words from `begin` on, less the last `dropped`.
@@ -49,7 +52,6 @@ public:
 
     Command(const std::string& usage, Action action);
 
-    static bool Exists(const std::string& name);
     static Answer Run(Session& session, const Words& line);
 };
 

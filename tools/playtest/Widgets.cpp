@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Session.h"
+#include "core/screens/FormBase.h"
 #include "engine/base/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,24 @@
 
 namespace hf::playtest {
 namespace {
+
+// Most of a scene is hidden screens and idle pools, which this walk skips.
+template <class T>
+void CollectActive(const Object& object, std::vector<T*>& found) {
+    if (!object.IsActive()) return;
+    for (const auto& component : object.Components()) {
+        if (auto* wanted = dynamic_cast<T*>(component.get())) found.push_back(wanted);
+    }
+    for (const Object* child : object.ChildrenInPlace()) CollectActive(*child, found);
+}
+
+template <class T>
+std::vector<T*> FindActive() {
+    std::vector<T*> found;
+    CollectActive(Scene::KeptRoot(), found);
+    CollectActive(Scene::Root(), found);
+    return found;
+}
 
 bool Responds(const Button& button) { return button.interactable && button.Responds(); }
 
@@ -62,9 +81,15 @@ std::string WhatCovers(const Button& button) {
 
 }  // namespace
 
+std::vector<std::string> OpenScreens() {
+    std::vector<std::string> names;
+    for (const FormBase* screen : FindActive<FormBase>()) names.push_back(ClassName(typeid(*screen)));
+    return names;
+}
+
 std::vector<ReachableButton> ReachableButtons() {
     std::vector<ReachableButton> reachable;
-    for (Button* button : Scene::FindAll<Button>()) {
+    for (Button* button : FindActive<Button>()) {
         if (!Responds(*button)) continue;
         if (const auto pixel = button->ReachablePixel()) reachable.push_back({button, *pixel});
     }
@@ -72,7 +97,7 @@ std::vector<ReachableButton> ReachableButtons() {
 }
 
 std::vector<Text*> VisibleLabels() {
-    auto labels = Scene::FindAll<Text>();
+    auto labels = FindActive<Text>();
     std::erase_if(labels, [](const Text* label) { return !IsVisible(*label); });
     return labels;
 }

@@ -33,9 +33,7 @@ public:
             session.LeaveAndReturn(roll == 99);
         }
         session.Wait(random.Range(0.f, 0.5f));
-        if (!Command::Exists("screens")) return;
-        const Answer open = Command::Run(session, Words("screens"));
-        for (const Answer& name : open["screens"]) screens.insert(name.get<std::string>());
+        for (const std::string& name : OpenScreens()) screens.insert(name);
     }
 
     std::set<std::string> screens;

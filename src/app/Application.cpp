@@ -1,0 +1,91 @@
+#include "app/Application.h"
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include "core/state/GameTypes.h"
+#include "engine/Engine.h"
+#include "engine/base/Random.h"
+#include "engine/draw/PictureData.h"
+#include "engine/scene/Scene.h"
+#include "platform/Paths.h"
+#include "scenes/Scenes.h"
+#include "scenes/startup/Notice.h"
+
+namespace hf {
+namespace {
+
+void LogToStandardError() {
+    static const auto sink = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
+    spdlog::default_logger()->sinks() = {sink};
+}
+
+void RequireGameFiles() {
+    for (const auto& folder : {Paths::Data(), Paths::Baked()}) {
+        if (!is_directory(folder)) throw std::runtime_error("the game's folder " + folder.string() + " is missing");
+    }
+    PictureIndex::Get();
+}
+
+// A step is not a whole number of microseconds, but three of them are.
+std::chrono::microseconds LengthOfStep(std::uint64_t frame) {
+    return std::chrono::microseconds(frame % 3 == 0 ? 16'666 : 16'667);
+}
+
+}  // namespace
+
+Application::Application(Setup chosen) : setup(std::move(chosen)) {
+    LogToStandardError();
+    RequireGameFiles();
+    Engine::Reset();
+    Random::Seed(setup.seed);
+    Store::Close();
+    if (!setup.saveFolder.empty()) storeFound = Store::Open(setup.saveFolder);
+    if (setup.virtualTime) {
+        Clock::UseVirtual(*setup.virtualTime);
+    } else {
+        Clock::Open(setup.saveFolder);
+    }
+    RegisterScenes();
+}
+
+Application::~Application() {
+    // As on a phone, the game learns of its end as a pause, and that is when it saves what it was holding.
+    if (started) SetPaused(true);
+    Engine::Reset();
+    Store::Close();
+    Clock::Close();
+}
+
+void Application::Start() {
+    started = true;
+    Scene::Load(int(TypeScene::BeginScene));
+    Step();
+    if (storeFound == Store::Found::RestoredFromCopy) ShowNotice("SaveRestored");
+    if (storeFound == Store::Found::Lost) ShowNotice("SaveLost");
+}
+
+void Application::Step() {
+    Clock::Advance(LengthOfStep(Time::Frame()));
+    Engine::Step();
+    Save();
+}
+
+void Application::SetPaused(bool value) {
+    if (value == paused) return;
+    paused = value;
+    Engine::SetApplicationPaused(paused);
+    if (!paused) minimised = false;
+    Save();
+}
+
+void Application::Save() {
+    const bool saved = Store::Commit();
+    if (saving && !saved) {
+        spdlog::warn("The game cannot be saved in {}", setup.saveFolder.string());
+        if (started) ShowNotice("SaveFailed");
+    }
+    saving = saved;
+}
+
+}  // namespace hf

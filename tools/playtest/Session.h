@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Command.h"
+#include "Script.h"
+#include "app/Application.h"
+#include "engine/draw/Display.h"
+
+namespace hf::playtest {
+
+// The game under test, and the hand that plays it. Positions are viewport pixels, y up, as the game sees them.
+class Session {
+public:
+    // Since the last `stats`.
+    struct Measures {
+        std::vector<double> stepMs, drawMs;
+        int drawCalls = 0;  // The most in one frame.
+        int errorsBefore = 0;
+    };
+
+    Session(Application::Setup setup, int windowWidth, int windowHeight);
+
+    Application application;
+    const Viewport viewport;
+    Script script;
+    Measures measures;
+    bool drawsEveryFrame = false;
+    // Set by `restart`: this process ends, and a new one goes on with the script, so much later by the calendar.
+    bool wantsRestart = false;
+    std::chrono::microseconds closedFor{};
+    // These run before every step, by name. One that steers feeds `Input` itself, and must not step.
+    std::map<std::string, std::function<void()>> beforeStep;
+
+    // Stepping throws before `start`.
+    void Step();
+    void Wait(float seconds);
+    // Real time, as the game counts it.
+    float Seconds() const;
+    Renderer& Draw();
+
+    // Each takes one step, and a tap two.
+    void Touch(Vec2 pixel);
+    void Move(Vec2 pixel);
+    void Release();
+    void Tap(Vec2 pixel);
+    // The window loses the focus, or is minimised, and comes back.
+    void LeaveAndReturn(bool minimise);
+
+private:
+    void LiftFinger();
+
+    const int width, height;
+    std::unique_ptr<Display> display;  // Made when something is first drawn.
+    bool fingerDown = false;
+};
+
+// JSON on one line, whatever bytes its texts hold.
+std::string Show(const Answer& value);
+
+}  // namespace hf::playtest

@@ -1,0 +1,73 @@
+#include <fmt/format.h>
+
+#include <numeric>
+
+#include "../Command.h"
+#include "../Session.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Scene.h"
+
+namespace hf::playtest {
+namespace {
+
+// FNV-1a, which is the same on every machine.
+class Hash {
+public:
+    void Add(std::string_view bytes) {
+        for (unsigned char byte : bytes) value = (value ^ byte) * 0x100000001b3;
+    }
+    void Add(const std::string& text) { Add(std::string_view(text.c_str(), text.size() + 1)); }
+    template <class T>
+    requires std::is_arithmetic_v<T> void Add(T number) {
+        Add(std::string_view(reinterpret_cast<const char*>(&number), sizeof number));
+    }
+    void AddTree(const Object& object) {
+        if (!object.IsActive()) return;
+        Add(object.Position().x);
+        Add(object.Position().y);
+        for (const Object* child : object.ChildrenInPlace()) AddTree(*child);
+    }
+
+    std::uint64_t value = 0xcbf29ce484222325;
+};
+
+std::string HashOfGame() {
+    Hash hash;
+    hash.AddTree(Scene::KeptRoot());
+    hash.AddTree(Scene::Root());
+    hash.Add(Random::game.State());
+    for (const auto& [key, value] : Store::All()) {
+        hash.Add(key);
+        std::visit([&](const auto& held) { hash.Add(held); }, value);
+    }
+    return fmt::format("{:016x}", hash.value);
+}
+
+double Rounded(double milliseconds) { return std::round(milliseconds * 1000.0) / 1000.0; }
+
+double Mean(const std::vector<double>& times) {
+    return times.empty() ? 0.0 : Rounded(std::accumulate(times.begin(), times.end(), 0.0) / double(times.size()));
+}
+
+double Percentile(std::vector<double> times, std::size_t percent) {
+    std::ranges::sort(times);
+    return times.empty() ? 0.0 : Rounded(times[(times.size() * percent + 99) / 100 - 1]);
+}
+
+const Command stats("stats", [](Session& session, const Words&) {
+    const auto measures = std::exchange(session.measures, {.errorsBefore = Errors::Count()});
+    return Answer{{"steps", measures.stepMs.size()},
+                  {"stepMsMean", Mean(measures.stepMs)},
+                  {"stepMsP99", Percentile(measures.stepMs, 99)},
+                  {"stepMsMax", Percentile(measures.stepMs, 100)},
+                  {"drawMsMean", Mean(measures.drawMs)},
+                  {"drawMsMax", Percentile(measures.drawMs, 100)},
+                  {"drawCalls", measures.drawCalls},
+                  {"objects", Scene::ObjectCount()},
+                  {"errors", Errors::Count() - measures.errorsBefore},
+                  {"hash", HashOfGame()}};
+});
+
+}  // namespace
+}  // namespace hf::playtest
