@@ -58,7 +58,8 @@ Names Chosen(const std::string& choice, const std::string& rig, const std::strin
 }
 
 // `time` is seconds, or with `isShare` a share of the animation.
-Subject OfRig(const std::string& name, const std::string& animation, const std::string& skin, float time, bool isShare) {
+Subject OfRig(const std::string& name, const std::string& animation, const std::string& skin, float time,
+              bool isShare) {
     std::string label = name;
     for (const std::string& detail : {animation, skin}) label += detail.empty() ? "" : " " + detail;
     if (time > 0.f) label += isShare ? fmt::format(" {:.0f}%", time * 100.f) : fmt::format(" {}s", time);

@@ -1,7 +1,8 @@
 #include "engine/base/Errors.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/base/Ref.h"
-#include "platform/Log.h"
 
 namespace hf::Errors {
 namespace {
@@ -15,7 +16,7 @@ void Report(const Entity* owner, std::string_view what) {
     ++count;
     std::string message = (owner ? owner->Describe() + ": " : "") + std::string(what);
     // A fault in an update comes back on every frame.
-    if (message != last) Log::Error("{}", message);
+    if (message != last) spdlog::error("{}", message);
     last = std::move(message);
 }
 

@@ -19,11 +19,11 @@ void AddFormSubscription(Stage& stage) {
     for (const char* benefit : {"SubNoAds", "SubDoubleTasks", "SubCheaperUpgrades"}) {
         const auto row = AddWell(benefits, {590, 70});
         AddIcon(row, "icons/star", 44).At(-256, 0);
-        AddLabel(row, benefit, Font::Body, {440, 0}).AlignLeft().At(0, 0);
+        AddLabel(row, benefit, Style::Body, {440, 0}).AlignLeft().At(0, 0);
         form.lstTick.push_back(AddIcon(row, "icons/tick", 52).At(256, 0));
     }
 
-    AddLabel(body, "InstantBonuses", Font::Caption).At(0, -36);
+    AddLabel(body, "InstantBonuses", Style::Caption).At(0, -36);
     const auto gifts = AddRow(body, 12).At(0, -136);
     for (const Gift& gift : FormSubscription::FirstGifts()) AddRewardSlot(gifts, gift.key, gift.amount, 138);
 
@@ -31,7 +31,7 @@ void AddFormSubscription(Stage& stage) {
     AddSticker(subscribe.Face(), Plain("$" + Pack::Find(form.kPack)->price), Hue::Green)
         .Pin(Anchor::kTopRight, -10, -4);
     form.btnSub = subscribe;
-    form.txtOfferLine = AddLabel(body, "SubOfferLine", Font::Small, {590, 60}).At(0, -384);
+    form.txtOfferLine = AddLabel(body, "SubOfferLine", Style::Small, {590, 60}).At(0, -384);
 
     const Settings::Pages& pages = Settings::current.links;
     const auto links = AddRow(body, 8).Bottom(0, 62);

@@ -13,7 +13,7 @@ void AddRung(SuperAds& form, Object& body, int no) {
     AddRewardSlot(rung, "gem", box.gems, 112).At(-212, 2);
     AddRewardSlot(rung, "gold", box.coins, 112).At(-94, 2);
     AddRewardSlot(rung, box.luckyBoxKey, 1, 112).At(24, 2);
-    form.countVideoBigAds[no] = AddLabel(rung, {}, Font::Value, {170, 0}).FontSize(28).At(182, 42);
+    form.countVideoBigAds[no] = AddLabel(rung, {}, Style::Value, {170, 0}).FontSize(28).At(182, 42);
     AddIcon(rung, "tips/video", 64).At(182, -18);
     form.claim[no] = AddButton(rung, Hue::Green, "LadderClaim", OP(form, EarnBigAds, no), {170, 80}).At(182, -18);
     form.tick[no] = AddIcon(rung, "icons/tick", 60).At(216, -28);
@@ -32,10 +32,10 @@ void AddSuperAds(Stage& stage) {
     form.progress = AddProgressBar(AddNode(body).At(-288, 109).Turn(90), {574, 36}, Hue::Gold);
     for (int no = 0; no < SuperAds::kBoxes; ++no) AddRung(form, body, no);
 
-    AddLabel(body, "LadderEachVideo", Font::Caption, {290, 0}).At(-155, -220);
+    AddLabel(body, "LadderEachVideo", Style::Caption, {290, 0}).At(-155, -220);
     AddPriceTag(body, "gold", Plain("1,000")).At(-155, -274);
-    AddLabel(body, "LadderToday", Font::Caption, {290, 0}).At(155, -220);
-    form.countVideoPerDay = AddLabel(body, {}, Font::Heading, {290, 0}).At(155, -274);
+    AddLabel(body, "LadderToday", Style::Caption, {290, 0}).At(155, -220);
+    form.countVideoPerDay = AddLabel(body, {}, Style::Heading, {290, 0}).At(155, -274);
 
     const Vec2 size{400, 100};
     form.watchAdsPerday =

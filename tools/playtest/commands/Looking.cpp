@@ -1,6 +1,7 @@
 #include "../Command.h"
 #include "../Session.h"
 #include "../Widgets.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 

@@ -1,7 +1,6 @@
 #include "../Command.h"
 #include "../Session.h"
 #include "../Widgets.h"
-#include "engine/scene/Scene.h"
 
 namespace hf::playtest {
 namespace {
@@ -46,20 +45,6 @@ const Command until("until WHAT [SECONDS]", [](Session& session, const Words& wo
     }
     return Answer{{"seconds", steps / 60.0}};
 });
-
-const Condition scene([](const std::string& name) -> Condition::Test {
-    const std::string prefix = "scene:";
-    if (!name.starts_with(prefix)) return {};
-    return [wanted = name.substr(prefix.size())] { return Scene::Name() == wanted; };
-});
-
-// A screen of a scene that is yet to come cannot be looked up, so any class name will do.
-const Condition screen([](const std::string& name) -> Condition::Test {
-    if (name.empty() || !std::isupper(static_cast<unsigned char>(name[0]))) return {};
-    return [name] { return std::ranges::count(OpenScreens(), name) > 0; };
-});
-
-const Command screens("screens", [](Session&, const Words&) { return Answer{{"screens", OpenScreens()}}; });
 
 }  // namespace
 }  // namespace hf::playtest

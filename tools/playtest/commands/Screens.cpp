@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "../Command.h"
+#include "../Widgets.h"
 #include "core/screens/FormBase.h"
 #include "core/state/ClassPlayerPreft.h"
 #include "core/texts/PopupPaper.h"
@@ -8,14 +9,6 @@
 
 namespace hf::playtest {
 namespace {
-
-std::vector<std::string> OpenScreens() {
-    std::vector<std::string> names;
-    for (const FormBase* form : Scene::FindAll<FormBase>()) {
-        if (form->object.IsActiveInHierarchy()) names.push_back(ClassName(typeid(*form)));
-    }
-    return names;
-}
 
 const Command screens("screens", [](Session&, const Words&) { return Answer{{"screens", OpenScreens()}}; });
 

@@ -19,9 +19,8 @@ public:
     }
     void Add(const std::string& text) { Add(std::string_view(text.c_str(), text.size() + 1)); }
     template <class T>
-    requires std::is_arithmetic_v<T> void Add(T number) {
-        Add(std::string_view(reinterpret_cast<const char*>(&number), sizeof number));
-    }
+    requires std::is_arithmetic_v<T>
+    void Add(T number) { Add(std::string_view(reinterpret_cast<const char*>(&number), sizeof number)); }
     void AddTree(const Object& object) {
         if (!object.IsActive()) return;
         Add(object.Position().x);
