@@ -11,6 +11,8 @@ public:
     void SetEndLess() {}
     void DifficultySetting(int /*difficulty*/) {}
     void NotUseGift() {}
+
+    bool isActiveMiniShop = false;
 };
 
 }  // namespace hf

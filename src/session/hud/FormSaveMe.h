@@ -8,7 +8,9 @@ namespace hf {
 class FormSaveMe : public FormBase {
 public:
     bool isShowAgain = false;
+    Ref<Object> QuangCaoHoiSinh;
     void SetGoldHoiSinh(bool /*isCoin*/) {}
+    void UpdateCountDownTime(const std::string& /*text*/) {}
     void RewardCallBack() {}
     void Add_turn_by_2k_gold() {}
 };

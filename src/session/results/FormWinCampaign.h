@@ -15,6 +15,10 @@ public:
     Ref<Text> TextTimeLeftSaleX2Coin;
     void X2CoinByVideoAllOption() {}
     void EndShowX2Coin() {}
+    void Updatetotal_victory(const std::string& /*value*/, int /*Mode*/) {}
+    void UpdateTxtCoin(int /*value*/) {}
+    void SettxtFirst(int /*gem*/) {}
+    void X2AllEndGame(int /*tiencong*/, int /*BonusCoin*/) {}
     void OnRewardAdcallback() {}
 };
 
