@@ -8,9 +8,11 @@
 #include "engine/base/Random.h"
 #include "engine/draw/PictureData.h"
 #include "engine/scene/Scene.h"
+#include "platform/Clients.h"
 #include "platform/Paths.h"
 #include "scenes/Scenes.h"
 #include "scenes/startup/Notice.h"
+#include "services/Vek_Interface.h"
 
 namespace hf {
 namespace {
@@ -27,6 +29,22 @@ void RequireGameFiles() {
     PictureIndex::Get();
 }
 
+// Tools and tests take only a file that they name, never the user's own.
+Settings ReadSettings(const Application::Setup& setup) {
+    return setup.virtualTime && setup.configFile.empty() ? Settings{} : Settings::Load(setup.configFile);
+}
+
+void ChooseClients(const Application::Setup& setup) {
+    Clients& clients = Clients::Reset();
+    if (!setup.saveFolder.empty()) {
+        clients.analytics = std::make_unique<EventFile>(setup.saveFolder / "analytics.jsonl");
+        clients.attribution = std::make_unique<EventFile>(setup.saveFolder / "attribution.jsonl");
+    }
+    if (setup.virtualTime) return;
+    clients.links = std::make_unique<DesktopLinks>();
+    clients.notifier = std::make_unique<DesktopNotifier>();
+}
+
 // A step is not a whole number of microseconds, but three of them are.
 std::chrono::microseconds LengthOfStep(std::uint64_t frame) {
     return std::chrono::microseconds(frame % 3 == 0 ? 16'666 : 16'667);
@@ -38,6 +56,7 @@ Application::Application(Setup chosen) : setup(std::move(chosen)) {
     LogToStandardError();
     RequireGameFiles();
     Engine::Reset();
+    Settings::current = ReadSettings(setup);
     Random::Seed(setup.seed);
     Store::Close();
     if (!setup.saveFolder.empty()) storeFound = Store::Open(setup.saveFolder);
@@ -46,6 +65,7 @@ Application::Application(Setup chosen) : setup(std::move(chosen)) {
     } else {
         Clock::Open(setup.saveFolder);
     }
+    ChooseClients(setup);
     RegisterScenes();
 }
 
@@ -53,6 +73,7 @@ Application::~Application() {
     // As on a phone, the game learns of its end as a pause, and that is when it saves what it was holding.
     if (started) SetPaused(true);
     Engine::Reset();
+    Clients::Reset();
     Store::Close();
     Clock::Close();
 }
@@ -75,7 +96,7 @@ void Application::SetPaused(bool value) {
     if (value == paused) return;
     paused = value;
     Engine::SetApplicationPaused(paused);
-    if (!paused) minimised = false;
+    if (!paused && std::exchange(minimised, false) && Vek_Interface::Current) Vek_Interface::Current->OnReturnToApp();
     Save();
 }
 

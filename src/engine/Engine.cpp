@@ -11,6 +11,7 @@ namespace hf {
 
 void Engine::Step() {
     ++Time::frame;
+    if (foreground) return StepSuspended();
     Time::delta = Time::kStep * Time::scale;
     Time::now += Time::delta;
 
@@ -29,6 +30,16 @@ void Engine::Step() {
 
     Scene::FreeDestroyed();
     Scene::SwitchIfDue();
+}
+
+void Engine::StepSuspended() {
+    Time::delta = 0.f;
+    Input::Step();
+    Pointer::Step();
+    for (Component* component : foreground->FindAllInChildren<Component>()) {
+        if (component->IsLive()) Errors::Guard(component, [&] { component->OnUpdate(); });
+    }
+    Scene::FreeDestroyed();
 }
 
 void Engine::Run(float seconds) {

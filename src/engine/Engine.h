@@ -18,7 +18,7 @@ public:
     // Tells every live component that the application has lost or regained the foreground.
     static void SetApplicationPaused(bool paused);
 
-    // Stands the game still, real time included, behind a screen of the platform: a step then runs only the widgets and
+    // Stands the game still behind a screen of the platform: a step then runs only the widgets and
     // the updates of `screen` and what is below it. Null ends it.
     static void SuspendAllBut(Ref<Object> screen) { foreground = screen; }
 
@@ -26,6 +26,8 @@ public:
     static void Reset();
 
 private:
+    static void StepSuspended();
+
     static inline Ref<Object> foreground;
 };
 

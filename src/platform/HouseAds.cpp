@@ -31,15 +31,13 @@ bool HouseAdStage::Open(AdFormat format, std::function<void(bool)> closed) {
 float HouseAdStage::Length() const { return showing == AdFormat::AppOpen ? 4.f : 5.f; }
 
 void HouseAdStage::Advance(float seconds) {
-    if (!showing) return;
+    if (!onClosed) return;
     secondsLeft -= seconds;
     if (secondsLeft <= kSlack) Close();
 }
 
 void HouseAdStage::Close() {
-    if (!showing) return;
-    showing.reset();
-    std::exchange(onClosed, nullptr)(secondsLeft <= kSlack);
+    if (onClosed) std::exchange(onClosed, nullptr)(secondsLeft <= kSlack);
 }
 
 void HouseAds::Initialize(const std::string& /*sdkKey*/, std::function<void(bool)> done) {
@@ -86,6 +84,7 @@ void HouseAds::Raise(Kind kind, AdFormat format, std::string error) {
 
 void HouseAds::ShowFullScreen(AdFormat format) {
     const auto closed = [this, format](bool ranToEnd) {
+        later.Post([this] { stage.Clear(); });
         if (format == AdFormat::Rewarded && ranToEnd) Raise(Kind::RewardEarned, format);
         Raise(Kind::Hidden, format);
     };

@@ -13,8 +13,8 @@ void Vek_Interface::OnStart() {
     SignInGPSorGC();
 }
 
-void Vek_Interface::OnApplicationPause(bool paused) {
-    if (!paused && !isJustLaunch) ShowAppOpenAd();
+void Vek_Interface::OnReturnToApp() {
+    if (!isJustLaunch) ShowAppOpenAd();
 }
 
 void Vek_Interface::ShowVideoAd(int id, Callback<> callback, Callback<> failCallback) {

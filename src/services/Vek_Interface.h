@@ -36,7 +36,8 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnApplicationPause(bool paused) override;
+    // The player has come back to the game from elsewhere; a regained focus does not count.
+    void OnReturnToApp();
 
     // --- Ads
 

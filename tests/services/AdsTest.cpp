@@ -13,15 +13,10 @@ using testing::ElementsAre;
 
 class Ads : public ServicesTest {
 protected:
-    void SetUp() override {
-        ServicesTest::SetUp();
-        Store::Delete("removeAdsForever");
-    }
-
-    // Waits out the ad of the cold start.
+    // Waits until the ads have loaded.
     void Enter() {
         EnterHome();
-        Engine::Run(15.f);
+        Engine::Run(2.f);
     }
     static HouseAdStage& Stage() { return Clients::Get().adStage; }
     static Callback<> Count(int& calls) { return {Facade(), [&calls] { ++calls; }}; }
@@ -35,7 +30,7 @@ TEST_F(Ads, AVideoSuspendsTheGameAndPaysOnlyAtItsEnd) {
     const float before = Time::Now();
     Engine::Run(4.5f);
     EXPECT_EQ(Time::Now(), before);
-    Press("HouseAdScreen.Skip");
+    ASSERT_TRUE(Press("HouseAdScreen.Skip"));
     Engine::Run(0.5f);
     EXPECT_EQ(std::pair(paid, failed), std::pair(0, 1));
 
@@ -91,7 +86,6 @@ TEST_F(Ads, FailedLoadsBackOffOrClimbTheTiers) {
     auto *first = new Spy("first", kNoFill, Stage(), clients.later), *second = new Spy("second", kNoFill, Stage(), clients.later);
     clients.mediation.reset(first);
     clients.secondAds.reset(second);
-    Store::Delete("adConsent");
     EnterHome();
     Engine::Run(200.f);
 
@@ -105,7 +99,7 @@ TEST_F(Ads, AReturnShowsAnAppOpenAdUnlessOneJustClosedOrAdsAreRemoved) {
     Enter();
     Facade().isJustLaunch = false;
     const auto showsOnReturn = [] {
-        Facade().OnApplicationPause(false);
+        Facade().OnReturnToApp();
         Engine::Run(0.5f);
         const bool shows = Stage().Showing() == AdFormat::AppOpen;
         Stage().Close();

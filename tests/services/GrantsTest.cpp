@@ -71,7 +71,7 @@ TEST_F(Grants, EveryPackGivesItsContentsAndNothingOfAnotherPacks) {
 }
 
 TEST_F(Grants, ASaleRaisesOnlyTheCoinsOfCoinPacks) {
-    EXPECT_EQ(Pack::Find(5)->Contents(33.f)[0].amount, 50539);  // 50,540 but for single precision.
+    EXPECT_EQ(Pack::Find(5)->Contents(33.f)[0].amount, 50540);
     EXPECT_EQ(Pack::Find(5)->Contents(50.f)[1].amount, 1);
     EXPECT_EQ(Pack::Find(27)->Contents(50.f)[0].amount, 30);
     EXPECT_EQ(Pack::Find(35)->Contents(50.f)[0].amount, 2500);

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "platform/Clients.h"
 #include "scenes/Scenes.h"
 
 namespace hf {
@@ -21,6 +22,8 @@ void Enter(TypeScene scene) {
 
 void GameTest::SetUp() {
     EngineTest::SetUp();
+    Settings::current = {};
+    Clients::Reset();
     RegisterScenes();
     ClassPlayerPreft::SetLanguage.Set(0);
 }

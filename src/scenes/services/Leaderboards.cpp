@@ -43,7 +43,7 @@ void SetRankWidgets(Vek_Interface& facade) {
                             AddButton(root, Hue::Blue, "SignIn", OP(facade, SignInGPS, "rank"), {220, 80});
                         }};
     facade.LeaderboardGPS = {"Leaderboards", [&facade](Object& root) {
-                                 AddIconButton(root, Hue::Blue, "tips/podium", OP(facade, SignInGPS, "leaderboard"),
+                                 AddIconButton(root, Hue::Blue, "icons/rank", OP(facade, SignInGPS, "leaderboard"),
                                                84);
                              }};
 }

@@ -14,7 +14,7 @@ void AddRung(SuperAds& form, Object& body, int no) {
     AddRewardSlot(rung, "gold", box.coins, 112).At(-94, 2);
     AddRewardSlot(rung, box.luckyBoxKey, 1, 112).At(24, 2);
     form.countVideoBigAds[no] = AddLabel(rung, {}, Style::Value, {170, 0}).FontSize(28).At(182, 42);
-    AddIcon(rung, "tips/video", 64).At(182, -18);
+    AddIcon(rung, "icons/video", 64).At(182, -18);
     form.claim[no] = AddButton(rung, Hue::Green, "LadderClaim", OP(form, EarnBigAds, no), {170, 80}).At(182, -18);
     form.tick[no] = AddIcon(rung, "icons/tick", 60).At(216, -28);
 }
@@ -39,7 +39,7 @@ void AddSuperAds(Stage& stage) {
 
     const Vec2 size{400, 100};
     form.watchAdsPerday =
-        AddButton(body, Hue::Violet, "tips/video", "LadderWatch", OP(form, ShowAds), size).Bottom(0, 96);
+        AddButton(body, Hue::Violet, "icons/video", "LadderWatch", OP(form, ShowAds), size).Bottom(0, 96);
     const auto spent = AddButton(body, Hue::Grey, "LadderTomorrow", OP(form, UpdateAds), size).Bottom(0, 96);
     spent->interactable = false;
     form.UnWatchAdsPerday = spent;
