@@ -128,7 +128,7 @@ TEST_F(Network, ABadAnswerCostsNoStoredValue) {
     Serve("/elsewhere", {200, other});
     const Reply replies[] = {{500, other}, {302, "", host + "/elsewhere"}, {200, ""}, {200, "<html>data</html>"},
         {200, R"({"msg": "no data"})"}, {200, R"({"data": null})"}, {200, R"({"data": [1]})"}, {200, R"(["data"])"},
-        {200, std::string(200'000, '[')}, {200, other + std::string(3 << 20, ' ')}};
+        {200, std::string(60'000, '[')}, {200, other + std::string(3 << 20, ' ')}};
     for (const Reply& reply : replies) {
         Serve(kConfig, reply);
         FetchConfig();

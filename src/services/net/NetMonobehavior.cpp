@@ -11,6 +11,8 @@ namespace hf {
 namespace {
 
 constexpr int kTimeoutMs = 5000;
+// Some twenty times the whole configuration, and still quick to parse within a frame.
+constexpr std::size_t kLongestAnswer = 64 << 10;
 
 void AddAccessKey(HttpRequest& request) {
     request.headers.push_back("access-key: " + Settings::current.accessKey);
@@ -46,6 +48,7 @@ void NetMonobehavior::LoadEvent(const std::string& keyValue, WebCallback callbac
 
 Routine NetMonobehavior::Exchange(HttpRequest request, WebCallback callbackSuccess, WebCallback callbackError) {
     request.timeoutMs = kTimeoutMs;
+    request.maxBytes = kLongestAnswer;
     HttpResponse response;
     co_await Download(request, response);
     if (response.Succeeded()) {

@@ -25,6 +25,7 @@ void ConsentForm::OnUpdate() {
 }
 
 void LocalBoardsScreen::Open() {
+    Clients::Get().gameServices.boardsWanted = true;
     const Settings::Boards& ids = Settings::current.boards;
     const std::array boards{ids.campaign, ids.boss, ids.endless};
     for (std::size_t board = 0; board < boards.size(); ++board) {
