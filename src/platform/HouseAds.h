@@ -26,7 +26,8 @@ public:
     float Length() const;
     float SecondsLeft() const { return secondsLeft; }
     void Advance(float seconds);
-    // Ends the ad. It stays up until its client calls `Clear`, so that the game learns of the end before it moves again.
+    // Ends the ad. It stays up until its client calls `Clear`, so that the game learns of the end before it moves
+    // again.
     void Close();
     void Clear() { showing.reset(); }
 

@@ -19,7 +19,9 @@ protected:
         Engine::Run(2.f);
     }
     static HouseAdStage& Stage() { return Clients::Get().adStage; }
-    static Callback<> Count(int& calls) { return {Facade(), [&calls] { ++calls; }}; }
+    static Callback<> Count(int& calls) {
+        return {Facade(), [&calls] { ++calls; }};
+    }
 };
 
 TEST_F(Ads, AVideoSuspendsTheGameAndPaysOnlyAtItsEnd) {
@@ -42,8 +44,11 @@ TEST_F(Ads, AVideoSuspendsTheGameAndPaysOnlyAtItsEnd) {
 
 TEST_F(Ads, AnInterstitialAttemptEndsExactlyOnceWhateverTheSourcesDo) {
     using enum AdSupply;
-    const std::tuple<AdSupply, AdSupply, bool> cases[] = {{Fill, NoFill, true}, {NoFill, Fill, true}, {NoFill, NoFill, false},
-        {FailToShow, Fill, false}, {NoFill, FailToShow, false}};
+    const std::tuple<AdSupply, AdSupply, bool> cases[] = {{Fill, NoFill, true},
+                                                          {NoFill, Fill, true},
+                                                          {NoFill, NoFill, false},
+                                                          {FailToShow, Fill, false},
+                                                          {NoFill, FailToShow, false}};
     Enter();
     for (const auto& [first, second, shows] : cases) {
         SCOPED_TRACE(int(first) * 10 + int(second));
@@ -83,14 +88,16 @@ TEST_F(Ads, FailedLoadsBackOffOrClimbTheTiers) {
     };
     static constexpr AdSupply kNoFill = AdSupply::NoFill;
     Clients& clients = Clients::Get();
-    auto *first = new Spy("first", kNoFill, Stage(), clients.later), *second = new Spy("second", kNoFill, Stage(), clients.later);
+    auto *first = new Spy("first", kNoFill, Stage(), clients.later),
+         *second = new Spy("second", kNoFill, Stage(), clients.later);
     clients.mediation.reset(first);
     clients.secondAds.reset(second);
     EnterHome();
     Engine::Run(200.f);
 
     std::vector<int> waits;
-    for (std::size_t i = 1; i < first->rewardedAt.size(); ++i) waits.push_back(int(first->rewardedAt[i] - first->rewardedAt[i - 1]));
+    for (std::size_t i = 1; i < first->rewardedAt.size(); ++i)
+        waits.push_back(int(first->rewardedAt[i] - first->rewardedAt[i - 1]));
     EXPECT_THAT(waits, ElementsAre(2, 4, 8, 16, 32, 64, 64));
     EXPECT_THAT(second->units[AdFormat::AppOpen], ElementsAre("app-open-1", "app-open-2", "app-open-3"));
 }
@@ -157,9 +164,12 @@ TEST_F(Ads, ANotificationFarAheadKeepsItsDelayAndABadOneIsDropped) {
 }
 
 TEST(MediationInfo, SkipsAFaultyNetworkAndHandsOutInstancesInTurn) {
-    const std::string shared = R"({"controllerConfig":{"instancesMap":{"rewardedVideo":[{"demandGroupName":"SupersonicAds","instances":["a","b"]}]}}})";
+    const std::string shared =
+        R"({"controllerConfig":{"instancesMap":{"rewardedVideo":[{"demandGroupName":"SupersonicAds","instances":["a","b"]}]}}})";
     std::vector<std::string> read;
-    for (const auto& network : MediationInfo::GetAdsInformation("0~~~MyHouse~~~1~~~" + shared + "$$$1~~~Short$$$2~~~Two~~~x~~~" + shared + R"($$$3~~~Three~~~0~~~{"zoneId":"z"})"))
+    for (const auto& network :
+         MediationInfo::GetAdsInformation("0~~~MyHouse~~~1~~~" + shared + "$$$1~~~Short$$$2~~~Two~~~x~~~" + shared +
+                                          R"($$$3~~~Three~~~0~~~{"zoneId":"z"})"))
         read.push_back(network.ToString());
     EXPECT_THAT(read, ElementsAre("MyHouse;True;a;House", "Two;False;b;Other", "Three;False;z;Other"));
 }

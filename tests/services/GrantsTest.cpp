@@ -3,10 +3,13 @@
 
 #include "ServicesTest.h"
 #include "core/screens/ManagerUIHome.h"
+#include "core/screens/ManagerUIIngame.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/packs/Pack.h"
 #include "services/screens/SuperAds.h"
+#include "session/results/FormWinCampaign.h"
 
 namespace hf {
 namespace {
@@ -18,23 +21,74 @@ using Grants = ServicesTest;
 
 // What each pack adds to a player who has nothing. "P" is short for "Present". Null: another screen does the granting.
 constexpr const char* kPacks[] = {
-    /* 0 */ "", "gold 6000", "gold 2500", "gold 9000", "gold 16000", "gold 38000 CountEpicBox 1",
-    /* 6 */ "gold 80000 CountEpicBox 5", "gold 230000", "gold 480000 CountUniqueBox 1",
-    /* 9 */ "damua3 1 damua4 1 damua5 1 damua6 1 damua6_countEnemy 77", "P0 20 P1 20 P2 20 P3 20 P4 20",
-    /* 11 */ "P2 20 P3 20 P4 20 damua6 1 damua6_countEnemy 77 gold 50000", "P1 20 P2 20 P4 20 gold 15000",
-    /* 13 */ "P7 2 P8 2 P9 2 P10 2 testpack2 1", "P7 15 P8 15 P9 15 P10 15 testpack1 1", "P0 20 P1 20",
-    /* 16 */ "P2 20 P3 20 P4 20", "damua3 1 damua3_countEnemy 77", "damua4 1 damua4_countEnemy 77",
-    /* 19 */ "damua5 1 damua5_countEnemy 77", "damua6 1 damua6_countEnemy 77",
-    /* 21 */ "P0 20", "P1 20", "P2 20", "P3 20", "P4 20", "x2coin 1", "gem 30", "gem 100", "gem 250",
-    /* 30 */ "gem 550 CountEpicBox 1", "gem 1250 CountEpicBox 5", "gem 4500", "gem 7000", "gem 10000 CountUniqueBox 1",
-    /* 35 */ "gold 2500 P4 4 gem 30 StartOffer 1", "gold 10000 damua3 1 damua3_countEnemy 77 P1 20 gem 60 GreatOffer 1",
-    /* 37 */ "gold 80000 damua5 1 damua5_countEnemy 77 P0 20 P2 20 P3 10 gem 100 SuperOffer 1", "type2 1", "type4 1",
-    /* 40 */ nullptr, "P0 12 P1 12 P2 12 P3 12 P4 12", "P2 10 P3 10 P4 10 damua6 1 damua6_countEnemy 77 gold 20000",
-    /* 43 */ "P1 10 P2 10 P4 10 gold 7500", "P0 15 P1 15", "P2 12 P3 12 P4 12", "P2 8", "P3 12", "P4 12", "P1 10",
-    /* 50 */ "P0 9", "type0 1", "type1 1", "type3 1", "damua3 1 damua3_countEnemy 77", "damua4 1 damua4_countEnemy 77",
-    /* 56 */ "damua5 1 damua5_countEnemy 77", "damua6 1 damua6_countEnemy 77", "type3 1", "type4 1", "x2coin 1",
-    /* 61 */ "gold 4000 gem 20", "gold 12000 gem 100 P0 2 P1 2 P4 2", "gold 30000 gem 150 CountEpicBox 8", "", "",
-    /* 66 */ nullptr, "gold 2000 gem 10 P1 1 P2 1 removeAdsForeverSub 1 X2DailyTask 1 SaleUpgradeFighter 1"};
+    /* 0 */ "",
+    "gold 6000",
+    "gold 2500",
+    "gold 9000",
+    "gold 16000",
+    "gold 38000 CountEpicBox 1",
+    /* 6 */ "gold 80000 CountEpicBox 5",
+    "gold 230000",
+    "gold 480000 CountUniqueBox 1",
+    /* 9 */ "damua3 1 damua4 1 damua5 1 damua6 1 damua6_countEnemy 77",
+    "P0 20 P1 20 P2 20 P3 20 P4 20",
+    /* 11 */ "P2 20 P3 20 P4 20 damua6 1 damua6_countEnemy 77 gold 50000",
+    "P1 20 P2 20 P4 20 gold 15000",
+    /* 13 */ "P7 2 P8 2 P9 2 P10 2 testpack2 1",
+    "P7 15 P8 15 P9 15 P10 15 testpack1 1",
+    "P0 20 P1 20",
+    /* 16 */ "P2 20 P3 20 P4 20",
+    "damua3 1 damua3_countEnemy 77",
+    "damua4 1 damua4_countEnemy 77",
+    /* 19 */ "damua5 1 damua5_countEnemy 77",
+    "damua6 1 damua6_countEnemy 77",
+    /* 21 */ "P0 20",
+    "P1 20",
+    "P2 20",
+    "P3 20",
+    "P4 20",
+    "x2coin 1",
+    "gem 30",
+    "gem 100",
+    "gem 250",
+    /* 30 */ "gem 550 CountEpicBox 1",
+    "gem 1250 CountEpicBox 5",
+    "gem 4500",
+    "gem 7000",
+    "gem 10000 CountUniqueBox 1",
+    /* 35 */ "gold 2500 P4 4 gem 30 StartOffer 1",
+    "gold 10000 damua3 1 damua3_countEnemy 77 P1 20 gem 60 GreatOffer 1",
+    /* 37 */ "gold 80000 damua5 1 damua5_countEnemy 77 P0 20 P2 20 P3 10 gem 100 SuperOffer 1",
+    "type2 1",
+    "type4 1",
+    /* 40 */ nullptr,
+    "P0 12 P1 12 P2 12 P3 12 P4 12",
+    "P2 10 P3 10 P4 10 damua6 1 damua6_countEnemy 77 gold 20000",
+    /* 43 */ "P1 10 P2 10 P4 10 gold 7500",
+    "P0 15 P1 15",
+    "P2 12 P3 12 P4 12",
+    "P2 8",
+    "P3 12",
+    "P4 12",
+    "P1 10",
+    /* 50 */ "P0 9",
+    "type0 1",
+    "type1 1",
+    "type3 1",
+    "damua3 1 damua3_countEnemy 77",
+    "damua4 1 damua4_countEnemy 77",
+    /* 56 */ "damua5 1 damua5_countEnemy 77",
+    "damua6 1 damua6_countEnemy 77",
+    "type3 1",
+    "type4 1",
+    "x2coin 1",
+    /* 61 */ "gold 4000 gem 20",
+    "gold 12000 gem 100 P0 2 P1 2 P4 2",
+    "gold 30000 gem 150 CountEpicBox 8",
+    "",
+    "",
+    /* 66 */ nullptr,
+    "gold 2000 gem 10 P1 1 P2 1 removeAdsForeverSub 1 X2DailyTask 1 SaleUpgradeFighter 1"};
 
 Counts Read(const char* text) {
     Counts counts;
@@ -79,7 +133,8 @@ TEST_F(Grants, ASaleRaisesOnlyTheCoinsOfCoinPacks) {
 
 TEST_F(Grants, VipPointsRoundToEvenAndAnUnknownPackGivesNone) {
     EnterHome();
-    const std::tuple<int, const char*, float> cases[] = {{0, "2.5", 2}, {0, "3.5", 4}, {0, "free", 0}, {68, "9", 0}, {-1, "9", 0}};
+    const std::tuple<int, const char*, float> cases[] = {
+        {0, "2.5", 2}, {0, "3.5", 4}, {0, "free", 0}, {68, "9", 0}, {-1, "9", 0}};
     for (const auto& [id, price, points] : cases) {
         Store::Delete("VipPoint");
         Facade().IAP[0].PriceUSD = price;
@@ -193,6 +248,25 @@ TEST_F(Rewards, ALadderBoxPaysOnceAndOnlyWhileLit) {
     Store::SetInt("CountVideoBigAds", 100);
     EXPECT_EQ(claimTwice(3), 40000);
     EXPECT_FALSE(Store::Has("CountVideoBigAds") || Store::Has("EarnedBigAds1") || Store::Has("EarnedBigAds3"));
+}
+
+TEST_F(ServicesTest, SigningInOnAResultScreenShowsTheRankAndOpensTheBoards) {
+    Store::SetInt("totalscore", 500);
+    Store::SetString("localBoard.campaign_leaderboard", "900 100");
+    EnterGameplay();
+    Facade().InstantAllAchimentGoogle(true);
+    Facade().InstantAllAchimentGoogle(true);
+    Facade().SubmitScore();
+    Engine::Run(0.3f);
+    EXPECT_FALSE(Store::Has("rankCampaign"));
+    EXPECT_EQ(ManagerUIIngame::current->formWinCampaign->btnWorldRank->FindAllInChildren<Button>().size(), 1u);
+
+    Facade().btnLeaderboardGPS->Click();
+    Engine::Run(1.f);
+    EXPECT_EQ(Facade().txt_WorldRank->text, "2");
+    EXPECT_FALSE(Facade().btnSignIn->object.IsActive());
+    EXPECT_EQ(Store::GetInt("signInGPS"), 1);
+    EXPECT_TRUE(Press("LocalBoardsScreen.Close"));
 }
 
 TEST_F(ServicesTest, MilestonesAreReportedOnce) {

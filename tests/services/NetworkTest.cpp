@@ -99,13 +99,16 @@ TEST_F(Network, ALaunchAnnouncesThePlayerAndTakesTheServedConfiguration) {
 
     const httplib::Request announce = Received(kAnnounce), config = Received(kConfig);
     EXPECT_EQ(announce.method, "POST");
-    const std::map<std::string, std::string> headers{{"access-key", "the-key"}, {"Accept", "text/json"},
-        {"Content-Type", "application/json"}, {"Transfer-Encoding", "chunked"}};
+    const std::map<std::string, std::string> headers{{"access-key", "the-key"},
+                                                     {"Accept", "text/json"},
+                                                     {"Content-Type", "application/json"},
+                                                     {"Transfer-Encoding", "chunked"}};
     for (const auto& [name, value] : headers) EXPECT_EQ(announce.get_header_value(name.c_str()), value);
     const Json record = Json::parse(announce.body);
     std::vector<std::string> members;
     for (const auto& member : record.items()) members.push_back(member.key());
-    EXPECT_THAT(members, ElementsAre("clientTime", "request_id", "player_id", "player_name", "version", "platform", "country", "timezone"));
+    EXPECT_THAT(members, ElementsAre("clientTime", "request_id", "player_id", "player_name", "version", "platform",
+                                     "country", "timezone"));
     EXPECT_EQ(record["request_id"], record["clientTime"].dump() + Device::Id());
     EXPECT_EQ(config.target, kConfig + ("?player_id=" + Device::Id()) + "&environment=RELEASED");
     EXPECT_EQ(config.get_header_value("access-key"), "the-key");
@@ -126,9 +129,16 @@ TEST_F(Network, ABadAnswerCostsNoStoredValue) {
     Settle();
     const std::string stored = Store::GetString("sc_remote_config"), other = R"({"data": {"limit_saveme": 1}})";
     Serve("/elsewhere", {200, other});
-    const Reply replies[] = {{500, other}, {302, "", host + "/elsewhere"}, {200, ""}, {200, "<html>data</html>"},
-        {200, R"({"msg": "no data"})"}, {200, R"({"data": null})"}, {200, R"({"data": [1]})"}, {200, R"(["data"])"},
-        {200, std::string(60'000, '[')}, {200, other + std::string(3 << 20, ' ')}};
+    const Reply replies[] = {{500, other},
+                             {302, "", host + "/elsewhere"},
+                             {200, ""},
+                             {200, "<html>data</html>"},
+                             {200, R"({"msg": "no data"})"},
+                             {200, R"({"data": null})"},
+                             {200, R"({"data": [1]})"},
+                             {200, R"(["data"])"},
+                             {200, std::string(60'000, '[')},
+                             {200, other + std::string(3 << 20, ' ')}};
     for (const Reply& reply : replies) {
         Serve(kConfig, reply);
         FetchConfig();
@@ -190,16 +200,18 @@ TEST_F(Network, TheListOfGamesBringsASaleAndOnlyOtherGamesOnTheWeb) {
 TEST_F(Network, OnlyAReadablePictureFromTheWebReplacesTheOldOne) {
     using namespace std::string_literals;
     // One orange pixel.
-    const std::string png = "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01"
-"\x08\x02\x00\x00\x00\x90\x77\x53\xde\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63\xf8\xdf\xc0\x00"
-"\x00\x04\x01\x01\x80\xc5\x2a\x18\x5d\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"s;
+    const std::string png =
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01"
+        "\x08\x02\x00\x00\x00\x90\x77\x53\xde\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63\xf8\xdf\xc0\x00"
+        "\x00\x04\x01\x01\x80\xc5\x2a\x18\x5d\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"s;
     Serve("/icon", {200, png});
     Serve("/cut", {200, png.substr(0, 40)});
     Serve("/to-icon", {302, "", host + "/icon"});
     Serve("/to-file", {302, "", "file:///etc/hostname"});
     EnterHome();
-    const std::pair<std::string, bool> cases[] = {{host + "/icon", true}, {host + "/to-icon", true}, {host + "/cut", false},
-        {host + "/missing", false}, {host + "/to-file", false}, {"file:///etc/hostname", false}};
+    const std::pair<std::string, bool> cases[] = {{host + "/icon", true},     {host + "/to-icon", true},
+                                                  {host + "/cut", false},     {host + "/missing", false},
+                                                  {host + "/to-file", false}, {"file:///etc/hostname", false}};
     for (const auto& [url, replaced] : cases) {
         Picture picture = Picture::Solid();
         Facade().StartRoutine(DownloadPicture(url, picture));

@@ -14,12 +14,12 @@ float RowY(std::size_t row) { return 262.f - kRowHeight * float(row); }
 
 void AddLocalBoards(PlatformScreens& screens) {
     auto& form = AddScreen<LocalBoardsScreen>(screens.object);
-    const auto body = DressPopup(form, "LocalBoards", {680, 900}, Hue::Blue).body;
+    const auto body = DressPopup(form, "LocalBoards", {664, 900}, Hue::Blue).body;
     form.isDelayClose = false;
     screens.boards = form;
 
     for (std::size_t row = 0; row < LocalGameServices::kRows; ++row) {
-        if (row % 2 == 0) AddWell(body, {630, kRowHeight}).At(0, RowY(row));
+        if (row % 2 == 0) AddWell(body, {616, kRowHeight}).At(0, RowY(row));
         AddLabel(body, Plain(std::to_string(row + 1)), Style::Caption, {50, 0}).At(-280, RowY(row));
     }
     const std::array headings{"BoardCampaign", "BoardBoss", "BoardEndless"};
@@ -43,8 +43,7 @@ void SetRankWidgets(Vek_Interface& facade) {
                             AddButton(root, Hue::Blue, "SignIn", OP(facade, SignInGPS, "rank"), {220, 80});
                         }};
     facade.LeaderboardGPS = {"Leaderboards", [&facade](Object& root) {
-                                 AddIconButton(root, Hue::Blue, "icons/rank", OP(facade, SignInGPS, "leaderboard"),
-                                               84);
+                                 AddIconButton(root, Hue::Blue, "icons/rank", OP(facade, SignInGPS, "leaderboard"), 84);
                              }};
 }
 

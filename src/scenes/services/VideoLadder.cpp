@@ -8,7 +8,7 @@ namespace {
 void AddRung(SuperAds& form, Object& body, int no) {
     const SuperAds::Box& box = SuperAds::kLadder[no];
     const Vec2 size{560, 136};
-    const auto rung = AddCard(body, size).At(34, -110.f + 146.f * float(no));
+    const auto rung = AddCard(body, size).At(26, -110.f + 146.f * float(no));
     form.lightBox[no] = AddCard(rung, size, Hue::Violet);
     AddRewardSlot(rung, "gem", box.gems, 112).At(-212, 2);
     AddRewardSlot(rung, "gold", box.coins, 112).At(-94, 2);
@@ -24,12 +24,12 @@ void AddRung(SuperAds& form, Object& body, int no) {
 void AddSuperAds(Stage& stage) {
     const auto window = AddNode(stage.screens).Fill().Hidden();
     auto& form = AddScreen<SuperAds>(window.object);
-    const auto body = DressPopup(form, "VideoLadder", {680, 960}, Hue::Violet).body;
+    const auto body = DressPopup(form, "VideoLadder", {664, 960}, Hue::Violet).body;
     form.window = window;
     form.isDelayClose = false;
     stage.home->formSuperAds = form;
 
-    form.progress = AddProgressBar(AddNode(body).At(-288, 109).Turn(90), {574, 36}, Hue::Gold);
+    form.progress = AddProgressBar(AddNode(body).At(-286, 109).Turn(90), {574, 36}, Hue::Gold);
     for (int no = 0; no < SuperAds::kBoxes; ++no) AddRung(form, body, no);
 
     AddLabel(body, "LadderEachVideo", Style::Caption, {290, 0}).At(-155, -220);

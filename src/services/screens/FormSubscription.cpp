@@ -22,9 +22,13 @@ void Show(Ref<Object> part, bool state) {
 
 }  // namespace
 
+void FormSubscription::Open() {
+    FormBase::Open();
+    ShowState();
+}
+
 void FormSubscription::Init() {
     Open();
-    ShowState();
     if (ManagerUIHome::current) ManagerUIHome::current->formMenuHome->Close();
 }
 

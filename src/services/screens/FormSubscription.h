@@ -19,6 +19,7 @@ public:
     Ref<Text> txtOfferLine;
     Ref<Object> btnSub;
 
+    void Open() override;
     // Opens the screen in place of the home menu.
     void Init();
     // Goes back to the home menu and, after a purchase, on to the daily free gift.
