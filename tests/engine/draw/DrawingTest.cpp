@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include "engine/draw/Camera.h"
+#include "engine/draw/Display.h"
+#include "engine/draw/Line.h"
+#include "engine/draw/Particles.h"
+#include "engine/draw/ScrollingPicture.h"
+#include "engine/draw/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+namespace hf {
+namespace {
+
+constexpr Color kRed{1.f, 0.f, 0.f}, kGreen{0.f, 1.f, 0.f}, kBlue{0.f, 0.f, 1.f};
+
+MATCHER_P(Shows, color, "") {
+    *result_listener << "it is " << arg.r << ' ' << arg.g << ' ' << arg.b;
+    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) < 0.06f;
+}
+
+// Draws into a window with side bars.
+class DrawingTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::size = viewport.Size();
+    }
+
+    static Sprite& AddSquare(Color color, Vec2 position, float side, int order = 0) {
+        Object& object = Scene::Root().AddChild("Square", position).SetScale(side * Screen::kCanvasUnitsPerWorldUnit);
+        auto& sprite = object.Add<Sprite>(Picture::Solid(), order);
+        sprite.color = color;
+        return sprite;
+    }
+    static Object& AddCanvas() {
+        return Scene::Root().BuildChild("Canvas", [](Object& root) { root.Add<Canvas>(Canvas::Mode::Screen, 10); });
+    }
+
+    void Draw() {
+        display->Draw();
+        shot = display->GetRenderer().Capture();
+    }
+    Color At(Vec2 world) const {
+        const Vec2 pixel = viewport.ToWindow(Screen::ToPixel(world));
+        return shot.At(int(pixel.x), int(pixel.y));
+    }
+    int Count(Color color) const {
+        int count = 0;
+        for (int i = 0; i < shot.width * shot.height; ++i) count += shot.At(i % shot.width, i / shot.width) == color;
+        return count;
+    }
+
+    std::unique_ptr<Display> display = Display::Offscreen(400, 480);
+    Viewport viewport = display->GetRenderer().CurrentViewport();
+    Screenshot shot;
+};
+
+TEST_F(DrawingTest, StacksByOrderThenByEnablingAndBlendsInOneBatch) {
+    AddSquare(kGreen, {0.f, 2.f}, 1.f, 1);
+    AddSquare(kRed, {}, 20.f);
+    Sprite& first = AddSquare(kBlue, {0.f, -2.f}, 1.f);
+    AddSquare(kGreen, {0.f, -2.f}, 1.f);
+    first.object.SetActive(false).SetActive(true);
+    AddSquare(kBlue.WithAlpha(0.5f), {-1.f, 0.f}, 1.f);
+    AddSquare(kBlue.WithAlpha(0.5f), {1.f, 0.f}, 1.f).blend = Blend::Additive;
+    Draw();
+
+    EXPECT_THAT(At({0.f, 2.f}), Shows(kGreen));
+    EXPECT_THAT(At({0.f, -2.f}), Shows(kBlue));
+    EXPECT_THAT(At({-1.f, 0.f}), Shows(Color{0.5f, 0.f, 0.5f}));
+    EXPECT_THAT(At({1.f, 0.f}), Shows(Color{1.f, 0.f, 0.5f}));
+    EXPECT_THAT(shot.At(viewport.left - 1, 9), testing::Not(Shows(kRed)));
+    EXPECT_THAT(shot.At(viewport.left, 9), Shows(kRed));
+    EXPECT_EQ(display->GetRenderer().DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, TheCameraMovesTheWorldButNotAMaskedScreen) {
+    AddSquare(kRed, {1.f, 3.f}, 0.5f);
+    Scene::Root().AddChild("Camera", {1.f, 0.f}).Add<Camera>();
+    Object& window = AddCanvas().AddChild("Window", {0.f, -256.f}).SetSize({128.f, 128.f});
+    window.Add<Mask>();
+    window.AddChild("Fill").SetSize({600.f, 600.f}).Add<Image>(Picture(), kGreen);
+    Draw();
+
+    EXPECT_THAT(At({0.f, 3.f}), Shows(kRed));
+    EXPECT_THAT(At({0.4f, -2.4f}), Shows(kGreen));
+    EXPECT_EQ(Count(kGreen), 48 * 48);
+}
+
+TEST_F(DrawingTest, AMenuOfPicturesAndTextIsOneBatch) {
+    Object& canvas = AddCanvas();
+    for (int row = 0; row < 12; ++row) {
+        Object& line = canvas.AddChild("Row", {0.f, 550.f - 100.f * float(row)}).SetSize({600.f, 90.f});
+        line.Add<Image>(Picture(), kBlack);
+        line.AddChild("Icon", {-260.f, 0.f}).Add<Image>("icons/star");
+        line.AddChild("Label").Add<Text>("Trứng <color=#00ff00>gà 卵</color>", TextStyle{.size = 80.f, .outline = 3.f});
+    }
+    Draw();
+    EXPECT_GT(Count(kGreen), 500);
+    EXPECT_EQ(display->GetRenderer().DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, TextSurvivesTheGlyphAreaFillingUp) {
+    Object& canvas = AddCanvas();
+    canvas.AddChild("Label", {0.f, 500.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;
+    Draw();
+    const int inked = Count(kGreen);
+    ASSERT_GT(inked, 50);
+    for (int outline = 1; outline < 150; ++outline) {
+        canvas.AddChild("Large", {0.f, -400.f}).Add<Text>("W", TextStyle{.size = 400.f, .outline = float(outline)});
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw();
+        EXPECT_EQ(Count(kGreen), inked);
+    }
+    EXPECT_GT(display->GetRenderer().DrawCalls(), 1);
+}
+
+TEST_F(DrawingTest, RepeatingPicturesWrapAtAnyOffset) {
+    Object& object = Scene::Root().AddChild("Tiles");
+    auto& tiles = object.Add<ScrollingPicture>();
+    tiles.picture = "window/icon";
+    tiles.size = {2.f, 6.f};
+    tiles.tiling = {1.f, 3.f};
+    auto& line = object.Add<Line>();
+    line.picture = tiles.picture;
+    line.points = {{-2.f, 4.f}, {-0.7f, 4.f}, {2.f, 4.f}};
+    line.width = 2.f;
+    line.tiling = 2.f;
+    Draw();
+    const Vec2 beak{0.f, -0.37f};
+    const Color gold = At(beak);
+    ASSERT_GT(gold.r - gold.b, 0.4f);
+
+    tiles.offset.y = -7.25f;
+    line.offset = -0.25f;
+    Draw();
+    for (float y : {-1.5f, 0.5f, 2.5f}) EXPECT_THAT(At(beak + Vec2{0.f, y}), Shows(gold)) << y;
+    for (float x : {-0.5f, 1.5f}) EXPECT_THAT(At(beak + Vec2{x, 4.f}), Shows(gold)) << x;
+}
+
+TEST_F(DrawingTest, ANewSceneFreesTheAtlasesThatItDoesNotShow) {
+    Scene::Root().AddChild("Icon").Add<Sprite>("window/icon");
+    Draw();
+    const Color middle = At({});
+    EXPECT_EQ(display->GetRenderer().LoadedPages(), 1);
+    Engine::Reset();
+    Draw();
+    EXPECT_EQ(display->GetRenderer().LoadedPages(), 0);
+    Scene::Root().AddChild("Icon").Add<Sprite>("window/icon");
+    Draw();
+    EXPECT_EQ(At({}), middle);
+}
+
+TEST_F(DrawingTest, ParticlesEndOnTimeFreezeInAPauseAndLeaveTheGamesRandomStreamAlone) {
+    auto& sparks = Scene::Root().AddChild("Sparks").Add<Particles>();
+    sparks.pictures = {Picture::Solid()};
+    sparks.burst = 5;
+    sparks.rate = 30.f;
+    sparks.duration = 1.f;
+    sparks.lifetime = {2.f};
+    const auto stream = Random::game.State();
+    sparks.Play();
+    Engine::Run(1.5f);
+    EXPECT_EQ(sparks.Count(), 35);
+    Time::scale = 0.f;
+    Engine::Run(5.f);
+    EXPECT_EQ(sparks.Count(), 35);
+    Time::scale = 1.f;
+    Engine::Run(1.6f);
+    EXPECT_FALSE(sparks.IsPlaying());
+    EXPECT_EQ(Random::game.State(), stream);
+}
+
+}  // namespace
+}  // namespace hf

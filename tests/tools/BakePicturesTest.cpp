@@ -1,0 +1,88 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <map>
+
+#include "engine/draw/BakedPicture.h"
+#include "support/Programs.h"
+#include "support/TempFolder.h"
+
+namespace hf {
+namespace {
+
+using testing::ElementsAre;
+
+class BakePicturesTest : public testing::Test {
+protected:
+    Outcome Bake(const std::string& content) {
+        std::ofstream(folder.path / "hen.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg">)" << content << "</svg>";
+        const Outcome outcome = RunShell("cd " + folder.path.string() +
+                                         " && bake_pictures --sheet hen.svg . 2>&1 && bake_pictures --pack . hen.list");
+        std::ifstream index(folder.path / kPictureIndexName);
+        for (BakedPicture picture; index >> picture;) pictures[picture.name] = picture;
+        return outcome;
+    }
+
+    TempFolder folder;
+    std::map<std::string, BakedPicture> pictures;
+};
+
+TEST_F(BakePicturesTest, CropsAroundThePivotAndBakesTheSkinsThatDiffer) {
+    const Outcome outcome = Bake(R"svg(
+        <defs><linearGradient id="plume.red" href="#red"/>
+          <filter id="soft" x="-9" y="-9" width="19" height="19"><feGaussianBlur stdDeviation="20"/></filter></defs>
+        <g id="wing" transform="translate(300 200)" data-skins="red blue">
+          <rect x="-10" y="4" width="40" height="20" fill="url(#plume)"/></g>
+        <g id="bar" data-box="0 0 80 40" data-slice="1 2 3 4" data-density="0.5"><circle r="3"/></g>
+        <g id="glow"><circle r="30" filter="url(#soft)"/></g>)svg");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(pictures["hen/wing"].box, ElementsAre(-10, 4, 40, 20));
+    EXPECT_EQ(pictures["hen/wing"].images.at(0).width, 60);
+    EXPECT_NE(pictures["hen/wing.red"].images.at(0).offset, pictures["hen/wing"].images[0].offset);
+    EXPECT_EQ(pictures["hen/wing.blue"].images.at(0).offset, pictures["hen/wing"].images[0].offset);
+    EXPECT_THAT(pictures["hen/bar"].slice, ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(pictures["hen/bar"].images.at(0).width, 40);
+    EXPECT_GT(pictures["hen/glow"].box[2], 135.f);
+}
+
+TEST_F(BakePicturesTest, SpillsOntoFurtherPagesWithoutOverlap) {
+    std::string content;
+    for (int i = 0; i < 14; ++i) {
+        content += fmt::format(R"(<g id="p{}" data-box="0 0 {} 700"><circle r="{}"/></g>)", i, 720 - 9 * i, i);
+    }
+    ASSERT_EQ(Bake(content).exitCode, 0);
+    std::map<int, std::vector<BakedImage>> pages;
+    for (const auto& [name, picture] : pictures) {
+        for (const BakedImage& a : picture.images) {
+            EXPECT_TRUE(a.x >= kWhiteBlockSize || a.y >= kWhiteBlockSize) << name;
+            EXPECT_TRUE(a.x + a.PaddedWidth() <= kMaxPageWidth && a.y + a.PaddedHeight() <= kMaxPageHeight) << name;
+            for (const BakedImage& b : pages[picture.page]) {
+                EXPECT_TRUE(a.x >= b.x + b.PaddedWidth() || b.x >= a.x + a.PaddedWidth() ||
+                            a.y >= b.y + b.PaddedHeight() || b.y >= a.y + a.PaddedHeight())
+                    << name;
+            }
+            pages[picture.page].push_back(a);
+        }
+    }
+    EXPECT_EQ(pictures.size(), 14u);
+    EXPECT_GT(pages.size(), 1u);
+}
+
+TEST_F(BakePicturesTest, NamesEachMistake) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<g id='a'>\n<circle r='4'>\n</g>", "line 3"},
+        {"<g id='a'><circle r='4' fill='url(#glod)'/></g>", "picture \"a\": #glod is not defined"},
+        {"<g id='a' data-box='0 0 4'/>", "data-box needs 4 numbers"},
+        {"<g id='a'/>", "no ink"},
+        {"<g id='a'><circle r='4'/></g><g id='a'><circle r='5'/></g>", "used twice"},
+    };
+    for (const auto& [content, message] : cases) {
+        const Outcome outcome = Bake(content);
+        EXPECT_EQ(outcome.exitCode, 1) << content;
+        EXPECT_THAT(outcome.output, testing::AllOf(testing::StartsWith("hen.svg"), testing::HasSubstr(message)));
+    }
+}
+
+}  // namespace
+}  // namespace hf

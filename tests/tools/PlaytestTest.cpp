@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "support/Programs.h"
+#include "support/TempFolder.h"
+
+namespace hf {
+namespace {
+
+using testing::HasSubstr;
+
+Outcome Play(const std::string& script, const std::string& options = "") {
+    return RunShell("playtest " + options + " 2>/dev/null <<'END'\n" + script + "\nEND");
+}
+
+// Every script under tests/play is only as good as these.
+TEST(Playtest, FailsWhereItShould) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"expect gold 6", "gold is 5, not 6"},
+        {"expect gold \"5\"", "gold is 5"},
+        {"expect gem 0", "gem is null"},
+        {"check get gold value > 5", "it is 5"},
+        {"check get gem value < 1", "it is null"},
+        {"check keys keys lacks \"gold\"", "fails"},
+        {"refuse expect gold 5", "succeeded"},
+        {"refuse expcet gold 6", "there is no command"},
+        {"refuse check get gold valeu == 6", "no field"},
+        {"set gold 5000000000", "not an integer"},
+        {"wait 1", "not running"},
+        {"include nowhere.play", "cannot read"},
+        {"start\nuntil FormNever 0.1", "did not come"},
+        {"start\nwithin 0.3 press Nothing.Here", "bound to no button"},
+        {"expect gold 6\nrestart", "gold is 5"},
+    };
+    for (const auto& [lines, message] : cases) {
+        const Outcome outcome = Play(std::string("set gold 5\n") + lines + "\nget gold");
+        EXPECT_EQ(outcome.exitCode, 1) << lines;
+        EXPECT_THAT(outcome.output, HasSubstr(message));
+        EXPECT_THAT(outcome.output, testing::EndsWith("{\"ok\":true,\"value\":5}\n"));
+    }
+}
+
+TEST(Playtest, AnswersEachCommandOnceAndKeepsTheStoreAcrossRestarts) {
+    const TempFolder folder;
+    const std::string options = "--save-dir " + folder.path.string();
+    const Outcome first = Play("# A comment.\nset \"a #key\" 0.1  # Another.\n\nrestart\nrestart 60\nget \"a #key\"", options);
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.output, "{\"ok\":true}\n{\"ok\":true}\n{\"ok\":true}\n{\"ok\":true,\"value\":0.1}\n");
+    EXPECT_EQ(Play("expect \"a #key\" 0.1", options).exitCode, 0);
+}
+
+TEST(Playtest, TheSameSeedGivesTheSameRunWhetherOrNotItIsDrawn) {
+    const auto hash = [](const char* drawing, const char* seed) {
+        const std::string script = std::string("start\nwait 11\ndraw ") + drawing + "\nwait 0.5\nstats";
+        const std::string output = Play(script, std::string("--size 90x160 --seed ") + seed).output;
+        return output.substr(output.rfind("hash"));
+    };
+    const std::string plain = hash("off", "7");
+    EXPECT_EQ(hash("on", "7"), plain);
+    EXPECT_NE(hash("off", "8"), plain);
+}
+
+TEST(Playtest, ThePlayerIsToldOfAnUnreadableSave) {
+    const TempFolder folder;
+    std::ofstream(folder.path / "store.db") << std::string(200, 'x');
+    const Outcome outcome = Play("set SetLanguage 0\nstart\ncheck texts texts mentions \"could not be read\"\nfits",
+                                 "--save-dir " + folder.path.string());
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+}
+
+}  // namespace
+}  // namespace hf
