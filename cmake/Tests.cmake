@@ -6,6 +6,7 @@ add_program(henfall_tests henfall_game ${test_sources})
 target_include_directories(henfall_tests PRIVATE tests)
 target_link_libraries(henfall_tests PRIVATE gmock gtest gtest_main cpp-httplib)
 set_source_files_properties(tests/core/TextsTest.cpp PROPERTIES COMPILE_DEFINITIONS HENFALL_SOURCES="${PROJECT_SOURCE_DIR}/src")
+add_dependencies(henfall_tests henfall playtest)
 gtest_discover_tests(henfall_tests DISCOVERY_MODE PRE_TEST)
 
 # Scripts in sub-folders are pieces for `include`.

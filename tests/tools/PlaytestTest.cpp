@@ -44,7 +44,8 @@ TEST(Playtest, FailsWhereItShould) {
 TEST(Playtest, AnswersEachCommandOnceAndKeepsTheStoreAcrossRestarts) {
     const TempFolder folder;
     const std::string options = "--save-dir " + folder.path.string();
-    const Outcome first = Play("# A comment.\nset \"a #key\" 0.1  # Another.\n\nrestart\nrestart 60\nget \"a #key\"", options);
+    const Outcome first =
+        Play("# A comment.\nset \"a #key\" 0.1  # Another.\n\nrestart\nrestart 60\nget \"a #key\"", options);
     EXPECT_EQ(first.exitCode, 0);
     EXPECT_EQ(first.output, "{\"ok\":true}\n{\"ok\":true}\n{\"ok\":true}\n{\"ok\":true,\"value\":0.1}\n");
     EXPECT_EQ(Play("expect \"a #key\" 0.1", options).exitCode, 0);

@@ -9,6 +9,8 @@
 namespace hf {
 namespace {
 
+constexpr const char* kNoDisplay = "no display: neither DISPLAY nor WAYLAND_DISPLAY leads to a screen";
+
 // With no screen to be found SDL falls back on a driver that shows nothing.
 bool IsBlind(const std::string& driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
 
@@ -50,10 +52,11 @@ std::unique_ptr<Display> Display::Offscreen(int width, int height) {
 }
 
 std::unique_ptr<Display> Display::OnDesktop(const char* title, int width, int height, bool fullscreen) {
+    const bool isChosen = SDL_getenv("SDL_VIDEODRIVER");
+    // Wayland's library would print a complaint of its own if it were asked.
+    if (!isChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) throw std::runtime_error(kNoDisplay);
     std::unique_ptr<Display> display(new Display(nullptr));
-    if (IsBlind(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER")) {
-        throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY leads to a screen");
-    }
+    if (!isChosen && IsBlind(SDL_GetCurrentVideoDriver())) throw std::runtime_error(kNoDisplay);
     if (width == 0) {
         height = HeightForScreen();
         width = height * 9 / 16;
