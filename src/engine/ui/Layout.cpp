@@ -26,6 +26,10 @@ std::vector<Row> RowsOf(const Object& parent, int columns, float gap) {
 }  // namespace
 
 void Layout::Apply() {
+    // A child that sizes itself to its own children must do so first, or it would be placed a frame late.
+    for (const Object* child : object.ChildrenInPlace()) {
+        if (auto* inner = child->IsActive() ? child->Find<Layout>() : nullptr) inner->Apply();
+    }
     const std::vector<Row> rows = RowsOf(object, columns, spacing.x);
     Vec2 whole{0.f, rows.empty() ? 0.f : -spacing.y};
     for (const Row& row : rows) whole = {glm::max(whole.x, row.size.x), whole.y + row.size.y + spacing.y};

@@ -16,8 +16,7 @@ Widget<Image> AddPriceTag(Object& parent, std::string_view currency, const Words
 
 Widget<Image> AddRewardSlot(Object& parent, std::string_view key, int amount, float side) {
     const auto slot = AddWell(parent, {side, side});
-    // An image with no picture would be a white square.
-    AddIcon(slot, key.empty() ? Picture("kit/nothing") : RewardPicture(key), side - 52.f).At(0.f, 17.f);
+    AddIcon(slot, RewardPicture(key), side - 52.f).At(0.f, 17.f);
     const Words words = Plain(amount == 0 ? "" : Grouped(amount));
     AddLabel(slot, words, Style::Value, {side - 12.f, 42.f}).FontSize(side < 130.f ? 26.f : 30.f).Bottom(0.f, 25.f);
     return slot;

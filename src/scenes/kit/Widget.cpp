@@ -30,7 +30,7 @@ Widget<Image> AddPicture(Object& parent, Picture picture, Vec2 size, std::string
 }
 
 Widget<Image> AddIcon(Object& parent, Picture picture, float side) {
-    return AddPicture(parent, picture, {side, side}, "Icon");
+    return AddPicture(parent, picture ? picture : Picture("kit/nothing"), {side, side}, "Icon");
 }
 
 }  // namespace hf

@@ -96,7 +96,7 @@ Widget<T> AddWidget(Object& parent, std::string name, Vec2 size, Args&&... args)
 Widget<> AddNode(Object& parent, Vec2 size = {});
 // A picture, fitted into `size`, or else at its own.
 Widget<Image> AddPicture(Object& parent, Picture picture, Vec2 size = {}, std::string name = "Picture");
-// A picture fitted into a square.
+// A picture fitted into a square. With no picture it is blank, for a behaviour to fill.
 Widget<Image> AddIcon(Object& parent, Picture picture, float side);
 
 }  // namespace hf
