@@ -59,7 +59,7 @@ Widget<Text> AddLabel(Object& parent, const Words& words, Style kind, Vec2 box) 
 
 Widget<Image> AddRibbon(Object& parent, const Words& words, Hue hue, float width) {
     const auto ribbon = AddPicture(parent, Hued("ribbon", hue), {width, 128.f}, "Ribbon");
-    AddLabel(ribbon, words, Style::Title, {width - 170.f, 76.f}).At(0.f, 14.f);
+    AddLabel(ribbon, words, Style::Title, {width - 170.f, 76.f}).At(0.f, 10.f);
     return ribbon;
 }
 

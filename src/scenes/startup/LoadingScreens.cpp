@@ -74,13 +74,13 @@ void AddClimbingShip(Object& parent, float y, float scale) {
     AddPicture(ship, "title/ship");
 }
 
-// The bar with its caption and a tip.
+// The bar with its caption, clear of the consent form that a first start shows at the bottom, and a tip.
 Widget<Image> AddProgress(Object& screen) {
-    auto& caption = AddLabel(screen, {}, Style::Heading).Bottom(0.f, 250.f).object.Add<LocalizedText>();
+    auto& caption = AddLabel(screen, {}, Style::Heading).Bottom(0.f, 408.f).object.Add<LocalizedText>();
     caption.key = "Loading";
     caption.isHaveSpecial2 = true;
-    AddLabel(screen, "Tip0", Style::Body, {620.f, 84.f}).FontSize(28.f).Bottom(0.f, 108.f).With<Tips>();
-    return AddProgressBar(screen, {540.f, 42.f}, Hue::Gold).Bottom(0.f, 192.f);
+    AddLabel(screen, "Tip0", Style::Body, {620.f, 84.f}).FontSize(28.f).Bottom(0.f, 160.f).With<Tips>();
+    return AddProgressBar(screen, {540.f, 42.f}, Hue::Gold).Bottom(0.f, 354.f);
 }
 
 // The begin scene and the cover have the same sky and logo, so that the switch between them does not show.
@@ -88,7 +88,7 @@ Widget<> AddTitle(Object& screen) {
     AddSky(screen);
     AddRushingStars(screen);
     AddPicture(screen, "title/planet").Bottom(0.f, 170.f);
-    const auto title = AddNode(screen).At(0.f, 350.f);
+    const auto title = AddNode(screen).At(0.f, 400.f);
     AddGlow(title, 760.f, Color::Hex(0x9a3cf0, 0.8f));
     AddPicture(title, "title/logo");
     return title;
@@ -126,10 +126,10 @@ void AddHomeEntry(Stage& stage) {
     }
     AddTitle(cover.object);
     const auto cast = AddNode(cover.object).With<PopIn>();
-    AddHen(cast, "rust", {-225.f, 120.f}, 1.f, 2.2f);
-    AddHen(cast, "white", {0.f, 160.f}, 0.72f, 2.7f);
-    AddHen(cast, "slate", {228.f, 110.f}, 0.92f, 1.9f);
-    AddClimbingShip(cast, -95.f, 0.95f);
+    AddHen(cast, "rust", {-225.f, 150.f}, 1.f, 2.2f);
+    AddHen(cast, "white", {0.f, 200.f}, 0.72f, 2.7f);
+    AddHen(cast, "slate", {228.f, 140.f}, 0.92f, 1.9f);
+    AddClimbingShip(cast, -30.f, 0.85f);
     const Ref<Image> bar = AddProgress(cover.object);
     cover.object.Add<TimedFill>(bar, cover.kSecondsBeforeAd + cover.kSecondsAfterAd);
 }
@@ -139,8 +139,8 @@ void AddFormLoadScene(Stage& stage) {
     stage.shared->formLoadScene = form;
     AddSky(form.object);
     AddRushingStars(form.object);
-    AddPicture(form.object, "title/logo").At(0.f, 380.f).Scale(0.7f);
-    AddClimbingShip(form.object, 20.f, 1.1f);
+    AddPicture(form.object, "title/logo").At(0.f, 410.f).Scale(0.7f);
+    AddClimbingShip(form.object, 70.f, 1.1f);
     form.LoadingBar = AddProgress(form.object);
     form.curve.keys = {{0.f, 0.f}, {0.3f, 0.45f}, {0.65f, 0.7f}, {1.f, 1.f}};
 }
