@@ -46,7 +46,7 @@ public:
 
 private:
     void FillTiers();
-    Routine ImPortXML(std::string text);
+    Routine ImPortXML();
 };
 
 }  // namespace hf

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "bosses/BossCatalogue.h"
 #include "engine/scene/Template.h"
 #include "formations/Type_Of_Wave.h"
 #include "waves/UnitSpawner.h"
@@ -13,7 +14,6 @@ namespace hf {
 class DataAnimEnemyByLevelCampaign;
 class DataAnimEnemyByTypeOfWave;
 class ReciclePartical;
-class Rig;
 
 // How many units each group of a formation holds.
 struct Count {
@@ -29,7 +29,6 @@ struct ListDoneColor {
 class InfoWave : public UnitSpawner {
 public:
     static constexpr int kGroupCount = 5;
-    static constexpr int kBossCount = 30;
     // The entry of `ExplosionRecicle` that is the fighter's own.
     static constexpr int kFighterExplosion = 6;
     // The formation of a few large units with health bars, or of two bosses.
@@ -45,7 +44,6 @@ public:
     // By kind of explosion.
     std::vector<Template<ReciclePartical>> ExplosionRecicle;
     std::vector<float> scaleExplosion;
-    int sttSpriteBullet = 0;
     // The anchors that the formations move, and their parent.
     std::array<Ref<Object>, kGroupCount> groupenemy;
     Ref<Object> Parent_of_group_enemy;
@@ -67,8 +65,6 @@ public:
     float scale = 0.4f;
     // The base of many formations' flight times.
     float TIME = 0.f;
-    // The wait before the first single egg.
-    float timeTobeginFire = 0.f;
     bool IsBossOnSpaw = false;
     int ID_BOSS = 0;
     // The boss's difficulty row.
@@ -104,23 +100,24 @@ public:
 
 private:
     void PlaceUnits();
-    void SetUpUnit(Done_DestroyByContact& unit, int group, int place);
+    void SetUpUnit(Done_DestroyByContact& unit) const;
     void ArmEgg(Done_DestroyByContact& egg) const;
-    void ArmHen(Done_DestroyByContact& hen) const;
+    void ArmDive(Done_DestroyByContact& unit) const;
 
+    void DealLooks(const std::vector<Point_Instantiate>& looks);
     Done_DestroyByContact* UnitAt(int group, int place) const;
-    void Dress(Done_DestroyByContact& unit, const Point_Instantiate& look) const;
-    Routine translate_color();
-    void SetExplosion();
-    void SetSkeleton(Done_DestroyByContact& unit, int idGroup, int idEnemyInGroup) const;
+    template <class Visit>
+    void ForEachNamedUnit(Visit visit) const;
+    // Puts the looks on the units that they name.
+    void translate_color() const;
+    void SetExplosion() const;
 
     // The template of this wave's units.
     Template<Done_DestroyByContact> Done;
     std::vector<Ref<Done_DestroyByContact>> EnemyMethor;
     std::array<Vec2, kGroupCount> positionOfGroupEachEnemy{};
-    // This wave's looks, and the routine that puts them on.
+    // This wave's looks.
     std::vector<Point_Instantiate> instan;
-    RoutineHandle tranColor;
 };
 
 }  // namespace hf

@@ -4,12 +4,13 @@
 
 #include "engine/scene/Component.h"
 #include "session/IMethorInGame.h"
-#include "waves/levels/GunRecords.h"
+#include "session/units/UnitSettings.h"
 
 namespace hf {
 
 class Done_DestroyByContact;
 class Done_GameController;
+struct Point_Instantiate;
 
 // What the spawner of formations and the spawner of streams have in common. The wave manager writes the values before
 // each wave; those that a kind of wave doesn't set keep what the scene or an earlier wave left in them.
@@ -18,6 +19,8 @@ public:
     Ref<Done_GameController> controller;
     // The index of the wave that has just ended.
     int sothutu = 0;
+    // Which look the units' bullets have.
+    int sttSpriteBullet = 0;
 
     // The units come as big eggs with this many hit points, and hatch.
     bool isEgg = false;
@@ -30,16 +33,10 @@ public:
     int bulletChase = GunKind::kEggs;
     MutiBullet mutibullet{.giancach = 2.f};
     Danduoi Setdanduoi;
-    // The egg gun drops single eggs at most `max` seconds apart, or volleys every `firerate` seconds after `delay`.
-    bool isRandom = false, isAll = false;
-    float max = 0.f, delay = 0.f, firerate = 0.f, speed = 0.f;
-    // The eggs are aimed at the fighter.
-    bool isBulletChase = false;
-
-    // The dive: see `FindAndKill`.
+    EggGunSettings eggs;
+    // The units dive at the fighter.
     bool isfindPlayer = false;
-    int typeOfFindPlayer = 0;
-    float timespace = 0.f, waitForFly = 0.f, timeBegin = 0.f;
+    DiveSettings dive;
 
     // The presents' weights, and their running sums.
     DropWeights xaxsuat_raqua{};
@@ -54,8 +51,12 @@ protected:
     // Builds the drop table, without the fighters that the player doesn't own, and shows the wave's number.
     void PrepareWave();
     void RollDrop(Done_DestroyByContact& unit) const;
-    // Arms the unit's own gun. `firstShot` is the wait before the first single egg.
-    void ArmGun(Done_DestroyByContact& unit, int kind, float firstShot) const;
+    // Hands the unit's gun its controller, its bullets' look and its spikes. False for a unit without a gun.
+    bool PrepareGun(Done_DestroyByContact& unit) const;
+    // In an egg wave the unit wears `egg`, and keeps `look` for its chick.
+    void Dress(Done_DestroyByContact& unit, const Point_Instantiate& look, const Point_Instantiate& egg) const;
+    // Arms the unit's own gun as a `GunKind`.
+    void ArmGun(Done_DestroyByContact& unit, int kind, const EggGunSettings& eggGun) const;
 };
 
 }  // namespace hf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -16,6 +17,7 @@ class Done_GameController;
 class ImportXMLTest;
 class InfoWave;
 class InstantiateMeteorite;
+class WaveBuilder;
 
 // Directs a session: builds one wave at a time from its record, starts the wave's actors one after another, and calls
 // the victory when the last wave is cleared.
@@ -67,12 +69,14 @@ public:
     void SetNextWaveMeteorite();
     // Stops and drops the current wave's actors.
     void EndWave();
-    // Starts the spawner and a formation or a boss mover at once, in place of the current wave, for trying them out.
-    void RunInstead(Ref<IMethorInGame> mover);
+    // For trying things out: drops the current wave with its units, and starts the actors that `build` returns at once.
+    void RunInstead(const std::function<std::vector<Ref<IMethorInGame>>(WaveBuilder&)>& build);
+
+    // Absent for a number outside 1 to 50.
+    Ref<Type_Of_Wave> Formation(int number) const;
 
 private:
     void SetUpAllWaveOnLevel(const DataLevel& table);
-    void BeginLevel(int waveCount);
     void SetUpWave(const DataLevel& table);
     void SetUpWaveEndless(const DataEndlessLevel& pool);
     void SetUpWaveFighter();
@@ -81,7 +85,7 @@ private:
     void SetNextWaveInfoWave();
     void Advance(int cleared);
 
-    void BeginWave();
+    void BeginWave(const std::vector<Ref<IMethorInGame>>& actors);
     // Starts the queued actors.
     void thuchien();
     Routine SpawInfomationLevel();

@@ -3,10 +3,6 @@
 // STAND-IN: each of these goes when its real assembly comes, and this file with the last.
 namespace hf {
 
-void AddBackgrounds(Stage&) {}
-
-void AddEndlessPool(Stage&) {}
-
 void AddWaves(Stage&) {}
 
 void AddWaveTitle(Stage&) {}

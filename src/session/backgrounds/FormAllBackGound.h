@@ -7,9 +7,6 @@
 
 namespace hf {
 
-class Done_GameController;
-class WaveManager;
-
 // Which set scrolls: the menu's, the chosen one of play, or none.
 enum class TypeMoveBackGround { Width, Height, NoBackGround };
 
@@ -24,8 +21,6 @@ class FormAllBackGound : public Component {
 public:
     static constexpr int kNoSet = -100;
 
-    Ref<WaveManager> waveManager;
-    Ref<Done_GameController> controller;
     // The walls that one mini-boss switches on for its bouncing parts.
     Ref<Object> Physical_interaction_miniBoss_3;
     // For trying a set out: play always shows set `NoBgrTest`.
