@@ -1,6 +1,6 @@
 #include "scenes/Assemblies.h"
 
-// STAND-IN: each of these goes when its real assembly comes, and this file with the last.
+// STAND-IN: delete this file once the units have bodies. Until then it hides the real assemblies in scenes/waves/.
 namespace hf {
 
 void AddWaves(Stage&) {}
