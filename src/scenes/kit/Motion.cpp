@@ -31,6 +31,8 @@ void Pulse::Pose(float seconds) { object.SetScale(restScale * (1.f + swell * Wav
 
 void Bob::Pose(float seconds) { object.SetLocalPosition(restPosition + Vec2{0.f, height * Wave(seconds, period)}); }
 
+void Sway::Pose(float seconds) { object.SetLocalPosition(restPosition + Vec2{reach * Wave(seconds, period), 0.f}); }
+
 void Rock::Pose(float seconds) { object.SetLocalRotation(restRotation + degrees * Wave(seconds, period)); }
 
 void Spin::Pose(float seconds) { object.SetLocalRotation(restRotation + std::fmod(speed * seconds, 360.f)); }

@@ -42,6 +42,16 @@ private:
     float height, period;
 };
 
+// Slides from side to side.
+class Sway : public Motion {
+public:
+    explicit Sway(float reach, float period) : reach(reach), period(period) {}
+
+private:
+    void Pose(float seconds) override;
+    float reach, period;
+};
+
 // Rocks from side to side.
 class Rock : public Motion {
 public:

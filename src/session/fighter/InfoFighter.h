@@ -73,6 +73,7 @@ struct InfoFighter {
     std::string namePlayerPreftMoi() const;
     std::string namePlayerPreftHasTransformer() const;
 
+    Color Colour(bool skinned) const { return skinned ? colorsHasSkin : colorNoSkin; }
     Picture spriteCard() const;
     // For menus: the ship, and its robot form.
     Picture Portrait(bool skinned = false) const;
