@@ -5,6 +5,8 @@
 
 #include "core/state/GameTypes.h"
 #include "engine/Engine.h"
+#include "engine/audio/Clip.h"
+#include "engine/audio/Speaker.h"
 #include "engine/base/Random.h"
 #include "engine/draw/PictureData.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +29,7 @@ void RequireGameFiles() {
         if (!is_directory(folder)) throw std::runtime_error("the game's folder " + folder.string() + " is missing");
     }
     PictureIndex::Get();
+    Clip::All();
 }
 
 // Tools and tests take only a file that they name, never the user's own.
@@ -66,6 +69,7 @@ Application::Application(Setup chosen) : setup(std::move(chosen)) {
         Clock::Open(setup.saveFolder);
     }
     ChooseClients(setup);
+    if (setup.sound) speaker = Speaker::Open();
     RegisterScenes();
 }
 
@@ -89,6 +93,7 @@ void Application::Start() {
 void Application::Step() {
     Clock::Advance(LengthOfStep(Time::Frame()));
     Engine::Step();
+    UpdateSpeaker();
     Save();
 }
 
@@ -96,8 +101,13 @@ void Application::SetPaused(bool value) {
     if (value == paused) return;
     paused = value;
     Engine::SetApplicationPaused(paused);
+    UpdateSpeaker();
     if (!paused && std::exchange(minimised, false) && Vek_Interface::Current) Vek_Interface::Current->OnReturnToApp();
     Save();
+}
+
+void Application::UpdateSpeaker() {
+    if (speaker) speaker->Update(paused || Engine::IsSuspended());
 }
 
 void Application::Save() {

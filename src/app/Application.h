@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "platform/Clock.h"
 #include "platform/Store.h"
 
 namespace hf {
+
+class Speaker;
 
 // One run of the game, from the opening of the store to its closing, with or without a window. This is the one place
 // where the platform's parts are chosen.
@@ -42,8 +45,10 @@ public:
 
 private:
     void Save();
+    void UpdateSpeaker();
 
     Setup setup;
+    std::unique_ptr<Speaker> speaker;
     Store::Found storeFound = Store::Found::Sound;
     bool started = false, paused = false, minimised = false;
     bool saving = true;

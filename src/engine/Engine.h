@@ -21,6 +21,7 @@ public:
     // Stands the game still behind a screen of the platform: a step then runs only the widgets and
     // the updates of `screen` and what is below it. Null ends it.
     static void SuspendAllBut(Ref<Object> screen) { foreground = screen; }
+    static bool IsSuspended() { return bool(foreground); }
 
     // Destroys everything, kept objects included, and starts the clock anew. Registered scenes stay.
     static void Reset();

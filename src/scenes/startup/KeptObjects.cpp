@@ -14,6 +14,7 @@ std::vector<Ref<AudioSource>> AddSources(Object& parent, const Data& table, int 
     std::vector<Ref<AudioSource>> sources;
     for (const Data& row : table.Items()) {
         auto& source = parent.Add<AudioSource>();
+        row.AllowOnly({"clip", "volume", "loop"});
         row.Require("clip", source.clip);
         row.Optional("volume", source.volume);
         row.Optional("loop", source.loop);
