@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "bosses/ThongtinBoss.h"
 #include "engine/scene/Component.h"
 #include "session/IMethorInGame.h"
@@ -64,7 +66,7 @@ protected:
     bool isCanbeStop = false;
 
 private:
-    const ThongtinBoss* ChooseBaseRow() const;
+    std::optional<ThongtinBoss> ChooseBaseRow() const;
 
     ThongtinBoss baseRow;
     // Whether the fire is paused, and for how long it has been.

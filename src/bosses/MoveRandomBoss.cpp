@@ -1,0 +1,21 @@
+#include "bosses/MoveRandomBoss.h"
+
+#include "engine/base/Random.h"
+#include "engine/tween/Tween.h"
+#include "session/Done_GameController.h"
+
+namespace hf {
+
+Vec2 RandomHopTarget(const Rect& area) {
+    const float ratio = Done_GameController::heSoTiLeManHinh;
+    return {Random::Range(area.min.x, area.max.x) * ratio, Random::Range(area.min.y, area.max.y) / ratio};
+}
+
+void MoveRandomBoss::OnUpdate() {
+    isMove += Time::Delta();
+    if (isMove <= EachTurnMove) return;
+    isMove = 0.f;
+    Tween::Move(object, RandomHopTarget({{RandomXmin, RandomYMin}, {RandomXmax, RandomYMax}}), TimeMove);
+}
+
+}  // namespace hf
