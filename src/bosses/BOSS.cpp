@@ -1,6 +1,6 @@
 #include "bosses/BOSS.h"
 
-#include "session/Done_DestroyByContact.h"
+#include "session/units/Done_DestroyByContact.h"
 #include "waves/InfoWave.h"
 
 namespace hf {

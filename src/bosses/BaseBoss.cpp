@@ -1,7 +1,7 @@
 #include "bosses/BaseBoss.h"
 
 #include "services/remote/RemoteSetting.h"
-#include "session/Done_DestroyByContact.h"
+#include "session/units/Done_DestroyByContact.h"
 
 namespace hf {
 namespace {

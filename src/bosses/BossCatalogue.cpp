@@ -15,7 +15,7 @@ constexpr std::array<const char*, kBossCount> kNames{
     "MiniBoss5", "MiniBoss9", "MiniBoss10", "MiniBoss6", "MiniBoss3", "MiniBoss7"};
 
 BossInfo LoadBoss(int id) {
-    BossInfo boss{.id = id, .name = kNames[std::size_t(id)], .nameKey = "BossName" + std::to_string(id)};
+    BossInfo boss{.id = id, .name = kNames[std::size_t(id)], .nameKey = "NameBoss" + std::to_string(id)};
     const Data file = boss.File();
     file.Require("rig", boss.rig);
     file.Require("portraitScale", boss.portraitScale);

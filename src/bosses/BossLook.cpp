@@ -1,7 +1,7 @@
 #include "bosses/BossLook.h"
 
 #include "engine/rig/Rig.h"
-#include "session/Done_DestroyByContact.h"
+#include "session/units/Done_DestroyByContact.h"
 
 namespace hf {
 namespace {

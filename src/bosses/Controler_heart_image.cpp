@@ -2,7 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
-#include "session/Done_DestroyByContact.h"
+#include "session/units/Done_DestroyByContact.h"
 
 namespace hf {
 

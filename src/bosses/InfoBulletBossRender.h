@@ -5,6 +5,7 @@
 namespace hf {
 
 class Body;
+class DestroyAfterTime;
 class Done_DestroyByContact_For_Bullet;
 class Sprite;
 
@@ -14,7 +15,10 @@ public:
     Ref<Done_DestroyByContact_For_Bullet> DoneDestroyByContactForBullet;
     Ref<Sprite> MySpriteRenderer;
     Ref<Body> MyRigidbody2D;
+    // The bomb clears the screen by cutting lifetimes short.
+    Ref<DestroyAfterTime> lifetime;
 
+    void OnEnable() override;
     // Hands the bullet back once it is past the screen's border.
     void OnUpdate() override;
 };

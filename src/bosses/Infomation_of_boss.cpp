@@ -1,7 +1,7 @@
 #include "bosses/Infomation_of_boss.h"
 
 #include "core/sound/SoundAndMusicController.h"
-#include "session/ManageSpawPresent.h"
+#include "session/drops/ManageSpawPresent.h"
 
 namespace hf {
 namespace {

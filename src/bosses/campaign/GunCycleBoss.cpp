@@ -4,7 +4,6 @@
 #include "engine/base/Random.h"
 #include "engine/contacts/Body.h"
 #include "engine/draw/Sprite.h"
-#include "session/Done_DestroyByContact_For_Bullet.h"
 #include "session/Done_GameController.h"
 #include "session/fighter/PlayerTranformPosition.h"
 
@@ -33,8 +32,6 @@ Routine GunCycleBoss::TrungGian() {
 void GunCycleBoss::Shoot(Vec2 muzzle, float angle, const Round& round) const {
     InfoBulletBossRender& bullet = bulletTemplate.Spawn(object.Position() + muzzle, angle - 90.f, &controller->object);
     if (!imagebuletBoss.empty()) bullet.MySpriteRenderer->picture = imagebuletBoss.at(std::size_t(round.picture));
-    bullet.DoneDestroyByContactForBullet->IsPatternBullet = false;
-    bullet.DoneDestroyByContactForBullet->controller = controller;
     bullet.MyRigidbody2D->velocity = Direction(object.Rotation() + angle) * round.speed;
     bullet.object.SetScale(round.scale);
 }

@@ -1,7 +1,7 @@
 #include "bosses/campaign/SelfStartingBoss.h"
 
 #include "engine/patterns/ShotController.h"
-#include "session/Done_DestroyByContact.h"
+#include "session/units/Done_DestroyByContact.h"
 
 namespace hf {
 
