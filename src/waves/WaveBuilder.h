@@ -32,11 +32,13 @@ public:
     Actors ForTryOut(const Meteorite& record) { return ForEndless(record); }
     Actors ForTryOut(const BOSSEX& record);
 
+    // One boss, or two in the heavy formation, at the difficulty that the spawner holds.
+    Actors SetUpBoss(int id, int score, int formation);
+
 private:
     void SetUpHens(int formation, int singleGroup);
     Actors SetUpUnscaled(const Basic& record);
     Actors WithFormation() const;
-    Actors SetUpBoss(int id, int score, int formation);
 
     WaveManager& waves;
     InfoWave& spawner;

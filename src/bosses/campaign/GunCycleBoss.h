@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bosses/BaseBoss.h"
+#include "engine/base/Signal.h"
 #include "engine/draw/Picture.h"
 #include "engine/scene/Template.h"
 

@@ -70,8 +70,9 @@ void LV20_W10::FireGun(int index, const Cum& gun) {
         case 0: Repeat(10, gun.FireRate, [=, this](int turn) { Ring(turn, gun.speed); }); break;
         case 1: AimedBursts(3, gun, {1.f, 1.f}); break;
         case 2:
-            Repeat(8, gun.FireRate,
-                   [=, this](int i) { Fan(kCentre, 8, 322.5f, -15.f, {2, gun.speed + 0.15f * float(i)}); });
+            Repeat(8, gun.FireRate, [=, this](int i) {
+                Fan(kCentre, 8, 322.5f, -15.f, {2, gun.speed + 0.15f * float(i)});
+            });
             break;
         case 3: Sweep(kCentre, gun.FireRate, {4, gun.speed, kSlim}); break;
         case 4: Repeat(5, gun.FireRate, [=, this](int line) { WedgeLine(line, gun.speed); }); break;

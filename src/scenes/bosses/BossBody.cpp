@@ -3,8 +3,8 @@
 #include "bosses/Controler_heart_image.h"
 #include "bosses/Infomation_of_boss.h"
 #include "scenes/DrawOrder.h"
+#include "scenes/bosses/BossExplosion.h"
 #include "scenes/bosses/HealthBar.h"
-#include "scenes/session/Effects.h"
 #include "session/Layers.h"
 #include "session/Tags.h"
 

@@ -55,7 +55,9 @@ PatternBoss::RandomScaling ReadScaling(const Data& data) {
 
 }  // namespace
 
-void BuildLV4_W9_BOSSSHOOT(BossBody& body) { body.file.Require("muzzle", AddGunCycle<LV4_W9_BOSSSHOOT>(body).vitriban); }
+void BuildLV4_W9_BOSSSHOOT(BossBody& body) {
+    body.file.Require("muzzle", AddGunCycle<LV4_W9_BOSSSHOOT>(body).vitriban);
+}
 
 void BuildLV8_W10_BOSS(BossBody& body) { body.file.Require("muzzle", AddGunCycle<LV8_W10_BOSS>(body).vitriban); }
 

@@ -12,9 +12,9 @@ const Command boss("boss ID DIFFICULTY [pair]", [](Session&, const Words& words)
     const int id = words.Int(0), difficulty = words.Int(1);
     const bool pair = words.Count() > 2 && words.Choice(2, {"pair"}) == 0;
     if (id < 0 || id >= kBossCount) throw Mistake("there is no boss " + words.Text(0));
-    if (!WaveManager::current) throw std::runtime_error("not in play");
-    WaveManager::current->RunInstead([&](WaveBuilder& builder) {
-        WaveManager::current->infoWave->dokhoBoss = difficulty;
+    if (!WaveManager::Current) throw std::runtime_error("not in play");
+    WaveManager::Current->RunInstead([&](WaveBuilder& builder) {
+        WaveManager::Current->infoWave->dokhoBoss = difficulty;
         return builder.SetUpBoss(id, 0, pair ? InfoWave::kHeavyFormation : 0);
     });
     return Answer{};
