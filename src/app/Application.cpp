@@ -74,8 +74,10 @@ Application::Application(Setup chosen) : setup(std::move(chosen)) {
 }
 
 Application::~Application() {
+    Engine::quitting.Emit();
     // As on a phone, the game learns of its end as a pause, and that is when it saves what it was holding.
     if (started) SetPaused(true);
+    Save();
     Engine::Reset();
     Clients::Reset();
     Store::Close();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Ref.h"
+#include "engine/base/Signal.h"
 
 namespace hf {
 
@@ -17,6 +17,9 @@ public:
 
     // Tells every live component that the application has lost or regained the foreground.
     static void SetApplicationPaused(bool paused);
+
+    // The application is about to end; the store is saved once more after this.
+    static inline Signal<> quitting;
 
     // Stands the game still behind a screen of the platform: a step then runs only the widgets and
     // the updates of `screen` and what is below it. Null ends it.

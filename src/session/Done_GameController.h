@@ -94,6 +94,7 @@ public:
     // Enters an actor in the session's list. `Launch` starts it first.
     void Enlist(Ref<IMethorInGame> actor);
     void Launch(Ref<IMethorInGame> actor);
+    void StopActors();
 
     PlayerControll& playerControll() const;
     Done_DestroyByContact1& doneDestroyByContactPlayer() const;

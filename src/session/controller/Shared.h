@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/screens/ManageUIAllScene.h"
+#include "core/screens/ManagerUIHome.h"
+#include "core/screens/ManagerUIIngame.h"
+#include "core/state/ClassPlayerPreft.h"
+#include "core/util/ActionHelper.h"
+#include "meta/rewards/FormTitleCoinAndGem.h"
+#include "session/Done_GameController.h"
+#include "session/SessionSounds.h"
+#include "session/hud/ShowEffectVipInGame.h"
+#include "session/hud/UIGameplayManager.h"
+
+// What the session controller's files have in common. Nothing outside this folder includes it.
+namespace hf::controller {
+
+namespace Stored = ClassPlayerPreft;
+
+// Defeats so far; and 1 once the first of the three offers has been introduced.
+inline constexpr StoredInt kDefeats{"countDie"}, kStartOfferShown{"firstShowStart"};
+
+inline ManagerUIIngame& Screens() { return *ManagerUIIngame::current; }
+inline ManagerUIHome& Home() { return *ManagerUIHome::current; }
+inline ManageUIAllScene& SharedScreens() { return *ManageUIAllScene::current; }
+inline UIGameplayManager& Hud() { return *Screens().uiGameplayManager; }
+
+inline bool InGameplayScene() { return ActionHelper::GetCurrentScene() == TypeScene::GameplayScene; }
+inline bool Playing(int playType) { return Stored::typePlay.Get() == playType; }
+
+// The numbers of the VIP's benefits, for `VipStatic::BenefitInt`.
+inline constexpr int kVipPowerSeconds = 4, kVipRevives = 7, kVipBulletLevels = 9;
+
+// A banner that announces a VIP benefit, from the level that has it.
+struct VipBanner {
+    int type, fromLevel;
+
+    void Show() const {
+        if (Stored::currentVip.Get() >= fromLevel) Screens().effectShow->ShowEffectVip(type);
+    }
+};
+inline constexpr VipBanner kAttackBanner{1, 4}, kPowerBanner{2, 3}, kBulletLevelBanner{3, 7};
+
+// What the victory screen's total is.
+inline constexpr int kTotalIsScore = 0, kTotalIsWave = 1, kTotalIsTime = 2;
+
+}  // namespace hf::controller
