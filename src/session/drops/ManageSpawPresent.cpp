@@ -21,7 +21,6 @@ namespace Stored = ClassPlayerPreft;
 constexpr StoredInt kLifetimeKills = Stored::kQuest[0];
 
 constexpr Vec2 kAboveTheScreen{0.f, 6.f};
-constexpr float kPresentScale = 0.15f;
 constexpr float kHelpInterval = 10.f;
 // The first wave of a level's second half, in which kills may drop power once more.
 constexpr int kSecondHalfWave = 6;

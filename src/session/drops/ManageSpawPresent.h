@@ -31,6 +31,8 @@ struct FighterIntroduction {
 class ManageSpawPresent : public Component {
 public:
     static inline Ref<ManageSpawPresent> current;
+    // The scale at which every present is spawned.
+    static constexpr float kPresentScale = 0.15f;
 
     // --- Set by the scene
 
