@@ -1,5 +1,6 @@
 #include "scenes/session/Units.h"
 
+#include "bosses/Controler_heart_image.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Line.h"
 #include "engine/draw/Sprite.h"
@@ -171,7 +172,8 @@ void SupplyUnits(InfoWave& spawner, InstantiateMeteorite& stream) {
     stream.DoneEnemy = {RockTemplate(), StreamHenTemplate()};
 
     static_assert(kPlumage.size() == InfoWave::kFighterExplosion);
-    for (int plumage = 0; plumage < std::ssize(kPlumage); ++plumage) spawner.ExplosionRecicle.push_back(Feathers(plumage));
+    for (int plumage = 0; plumage < std::ssize(kPlumage); ++plumage)
+        spawner.ExplosionRecicle.push_back(Feathers(plumage));
     spawner.ExplosionRecicle.push_back(EffectTemplate("wreck", kHull));
     spawner.scaleExplosion.assign(spawner.ExplosionRecicle.size(), 1.f);
 }

@@ -38,7 +38,10 @@ void AddFormInGame(Stage& stage) {
 
 void AddFormPause(Stage& stage) { stage.ingame->formPause = AddScreen<FormPause>(stage); }
 
-void AddFormSaveMe(Stage& stage) { stage.ingame->formSaveMe = AddScreen<FormSaveMe>(stage); }
+void AddFormSaveMe(Stage& stage) {
+    stage.ingame->formSaveMe = AddScreen<FormSaveMe>(stage);
+    stage.ingame->formSaveMe->QuangCaoHoiSinh = stage.ingame->formSaveMe->object.AddChild("QuangCaoHoiSinh");
+}
 
 void AddFormMiniShop(Stage& stage) { stage.home->formMiniShop = AddScreen<FormMiniShop>(stage); }
 

@@ -1,6 +1,7 @@
 #include "engine/base/Data.h"
 #include "scenes/Assemblies.h"
 #include "scenes/Stage.h"
+#include "scenes/session/Units.h"
 #include "session/Done_GameController.h"
 #include "waves/InfoWave.h"
 #include "waves/InstantiateMeteorite.h"
@@ -74,9 +75,7 @@ void AddWaves(Stage& stage) {
     InstantiateMeteorite& stream = AddStream(root, spawner);
     AddTables(root, waves);
     AddLooks(root, spawner, stream);
-
-    // STAND-IN: the units' templates go here: `spawner.chickenPrefab`, `spawner.ExplosionRecicle` and `scaleExplosion`
-    // (0 to 5 by the skins of looks.json, and the fighter's), and `stream.DoneEnemy`.
+    SupplyUnits(spawner, stream);
 
     waves.Controller = spawner.controller = stream.controller = stage.controller;
     spawner.Player = stream.player = stage.controller->fighter;

@@ -190,7 +190,8 @@ void Done_GameController::SetUpPlayType() {
 }
 
 void Done_GameController::SetDailyChalenger(bool countsAsPlay) {
-    Stored::mandangchon.Set((kHasChosenBoss.Get() ? Stored::TypeBossHackDailyChalenger : Stored::IDBossChallenger).Get());
+    Stored::mandangchon.Set(
+        (kHasChosenBoss.Get() ? Stored::TypeBossHackDailyChalenger : Stored::IDBossChallenger).Get());
     if (countsAsPlay && !kPlaysDailyFreely.Get()) Stored::CountTimePlayDailyChallenger.Add(1);
     ++life;
     levelOfBullet = 11;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/screens/FormBase.h"
+#include "core/state/ClassPlayerPreft.h"
+#include "session/Done_GameController.h"
 
 namespace hf {
 
@@ -16,7 +18,7 @@ public:
     Ref<Object> newTenlua;
     Ref<Object> PauseBtn;
     void SetMode() {}
-    void Default() {}
+    void Default() { Done_GameController::Current->life = ClassPlayerPreft::LevelName.Get() != 0 ? 2 : 10000; }
     void UpdateLife(int /*lives*/) {}
     void UpdateScore(int /*score*/) {}
     void UpdateCoinBonus(int /*coins*/) {}

@@ -30,7 +30,8 @@ Done_GameController& RunningSession() {
     return *Done_GameController::Current;
 }
 
-// A live enemy, and its place among the spawner's groups. A chick or a unit of a stream is numbered after its group's own.
+// A live enemy, and its place among the spawner's groups. A chick or a unit of a stream is numbered after its group's
+// own.
 struct Placed {
     Ref<Unit> unit;
     int group, index;
@@ -41,7 +42,8 @@ std::vector<Placed> LiveUnits() {
     if (!InGameplay()) return live;
     const InfoWave& wave = *WaveManager::Current->infoWave;
     std::array<std::vector<Ref<Unit>>, InfoWave::kGroupCount> groups;
-    for (std::size_t group = 0; group < wave.ListAllColor.size(); ++group) groups.at(group) = wave.ListAllColor[group].listDone;
+    for (std::size_t group = 0; group < wave.ListAllColor.size(); ++group)
+        groups.at(group) = wave.ListAllColor[group].listDone;
 
     for (const Ref<Unit>& unit : wave.ListDone) {
         if (!unit) continue;
@@ -104,7 +106,8 @@ const Command play("play CODE", [](Session& session, const Words& words) {
     controller.ChosenLvCampaign = false;
     controller.luachontenman(code);
     // These codes wait for a screen's start button.
-    const bool opensShop = code == LevelCode::kEndless || (code <= kCampaignLevelCount && ClassPlayerPreft::LevelName.Exists());
+    const bool opensShop =
+        code == LevelCode::kEndless || (code <= kCampaignLevelCount && ClassPlayerPreft::LevelName.Exists());
     if (opensShop || code == LevelCode::kDailyChosenFighter || code == LevelCode::kTryOut) controller.StartGame();
 
     for (const float limit = session.Seconds() + 10.f; !InGameplay(); session.Step()) {
@@ -148,9 +151,8 @@ const Command bomb("bomb", [](Session&, const Words&) {
 
 const Condition playing("playing", IsPlaying);
 const Condition enemies("enemies", [] { return !LiveUnits().empty(); });
-const Condition over("over", [] {
-    return InGameplay() && Done_GameController::Current->stateWinLose != StateWinLose::None;
-});
+const Condition over("over",
+                     [] { return InGameplay() && Done_GameController::Current->stateWinLose != StateWinLose::None; });
 
 }  // namespace
 }  // namespace hf::playtest
