@@ -1,8 +1,0 @@
-#include "scenes/Assemblies.h"
-
-// STAND-IN: each of these goes when its real assembly comes, and this file with the last.
-namespace hf {
-
-void AddFighter(Stage&) {}
-
-}  // namespace hf

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Sight.h"
+
+namespace hf::playtest {
+
+// How fast a thumb moves the ship, in world units a second: across the screen in two thirds of a second.
+inline constexpr float kHandSpeed = 8.f;
+
+struct Flight {
+    Vec2 ship{};
+    float radius = 0.f;
+    // Where the ship may go.
+    Rect box;
+    // Where it was last headed.
+    Vec2 goal{};
+    // Seconds for which nothing can hurt it.
+    float shielded = 0.f;
+};
+
+// The best place to fly straight to, and then wait at: safe first, and then under an enemy or on a prize.
+Vec2 ChooseCourse(const Flight& flight, const View& view);
+
+}  // namespace hf::playtest
