@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "session/Done_GameController.h"
 #include "session/Layers.h"
+#include "session/Tags.h"
 #include "session/drops/ManageSpawPresent.h"
 #include "session/fighter/Done_DestroyByContact1.h"
 #include "session/guns/BuletPlayerController.h"
@@ -132,6 +133,8 @@ const Command kill("kill [GROUP] [INDEX]", [](Session&, const Words& words) {
 });
 
 const Command die("die", [](Session&, const Words&) {
+    // The invulnerable pilot passes the ship off as a shield.
+    RunningSession().fighter->tag = Tag::kPlayer;
     KillFighter(*RunningSession().doneDestroyByContactPlayer().bodyCollider);
     if (IsPlaying()) throw std::runtime_error("nothing can hit the fighter between two waves");
     return Answer{};
