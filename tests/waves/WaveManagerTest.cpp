@@ -1,0 +1,224 @@
+#include "engine/base/Data.h"
+#include "engine/rig/Rig.h"
+#include "engine/ui/Text.h"
+#include "session/Done_GameController.h"
+#include "session/fighter/PlayerControll.h"
+#include "session/units/Done_DestroyByContact.h"
+#include "session/units/MoveInLine.h"
+#include "support/GameTest.h"
+#include "waves/Controler_Alpha.h"
+#include "waves/DataEndlessLevel.h"
+#include "waves/InfoWave.h"
+#include "waves/InstantiateMeteorite.h"
+#include "waves/WaveBuilder.h"
+#include "waves/WaveManager.h"
+#include "waves/levels/LevelFile.h"
+#include "waves/levels/Level_Of_Difficulty.h"
+
+namespace hf {
+namespace {
+
+namespace Stored = ClassPlayerPreft;
+using Level = DataLevel::InfoLevel;
+
+class Waves : public GameTest {
+protected:
+    void Start(int playType, int level = 0, int progress = 1) {
+        Stored::LevelName.Set(progress);
+        Stored::typePlay.Set(playType);
+        Stored::mandangchon.Set(level);
+        EnterGameplay();
+        waves = WaveManager::Current;
+        spawner = waves->infoWave;
+        stream = waves->instantiateMeteoriteControll;
+        session = Done_GameController::Current;
+        ASSERT_TRUE(RunUntil([&] { return waves->noOfWaveOfThisLevel == 1; }, 1.f));
+    }
+
+    // Into play, with a fighter that neither fires nor is in anything's way.
+    void StartQuietly(int playType, int level = 0) {
+        Start(playType, level, 60);
+        ASSERT_TRUE(RunUntil([&] { return session->Game_state; }));
+        session->Turn_Off_Fire();
+        session->fighter->SetPosition({40.f, -4.f});
+        session->playerControll().SetEnabled(false);
+    }
+
+    // Replaces the wave by one in the form of the level files.
+    void Run(const std::string& wave) {
+        const Data table = Data::Parse(R"([{"health": 100, "pace": "calm", "waves": [)" + wave + "]}]", "test");
+        const Level level = ReadLevels(table, Data::Load("levels/styles.json"))[0];
+        waves->RunInstead([&](WaveBuilder& builder) {
+            return level.basic.empty() ? builder.ForLevel(level.meteorite[0]) : builder.ForLevel(level.basic[0]);
+        });
+    }
+
+    void RemoveAll() const {
+        for (const auto& unit : std::vector(spawner->ListDone)) unit->Huy();
+    }
+
+    // Removes whatever appears, until the session has ended.
+    bool ClearToTheEnd(float seconds) const {
+        return RunUntil(
+            [&] {
+                RemoveAll();
+                return session->stateWinLose != StateWinLose::None;
+            },
+            seconds);
+    }
+
+    const std::string& Title() const { return waves->titleText->myText->text; }
+
+    Ref<WaveManager> waves;
+    Ref<InfoWave> spawner;
+    Ref<InstantiateMeteorite> stream;
+    Ref<Done_GameController> session;
+};
+
+TEST_F(Waves, TheFirstWaveWaitsForTheFlyInAndTheNextComesAtOnce) {
+    Start(PlayType::kCampaign, 1);
+    Engine::Run(2.5f);
+    EXPECT_NEAR(waves->speedBgrInCreedNewGame, 8.f, 0.2f);
+    EXPECT_EQ(Title(), "");
+    Engine::Run(2.3f);
+    EXPECT_TRUE(Title().ends_with(" 1/4")) << Title();
+    EXPECT_TRUE(spawner->ListDone.empty());
+    Engine::Run(0.3f);
+    EXPECT_FALSE(spawner->ListDone.empty());
+
+    ASSERT_TRUE(RunUntil([&] { return session->Game_state; }));
+    RemoveAll();
+    Engine::Run(0.9f);
+    EXPECT_TRUE(Title().ends_with(" 2/4")) << Title();
+    EXPECT_TRUE(spawner->ListDone.empty());
+    Engine::Run(0.2f);
+    EXPECT_FALSE(spawner->ListDone.empty());
+    EXPECT_EQ(Stored::GetQuest(3), 1);
+}
+
+TEST_F(Waves, NothingStartsBeforeANewPlayersFirstTouch) {
+    Start(PlayType::kCampaign, 0, 0);
+    Engine::Run(10.f);
+    EXPECT_TRUE(spawner->ListDone.empty());
+    PlayerControll::isRun = true;
+    Engine::Run(5.2f);
+    EXPECT_FALSE(spawner->ListDone.empty());
+    EXPECT_EQ(StoredInt{"Touch"}.Get(), 2);
+}
+
+TEST_F(Waves, EveryModeRunsToItsVictory) {
+    struct Case {
+        int playType, level, waveCount;
+    };
+    for (const Case& mode :
+         {Case{PlayType::kCampaign, 9, 5}, Case{PlayType::kTryOut, 0, 3}, Case{PlayType::kBoss, 2, 1},
+          Case{PlayType::kDesigned, 12, 1}, Case{PlayType::kDaily, 0, 1}}) {
+        SCOPED_TRACE(mode.playType);
+        StartQuietly(mode.playType, mode.level);
+        ASSERT_TRUE(ClearToTheEnd(60.f));
+        EXPECT_EQ(session->stateWinLose, StateWinLose::Win);
+        EXPECT_EQ(waves->noOfWaveOfThisLevel, mode.waveCount + 1);
+    }
+}
+
+TEST_F(Waves, BossModePaysOnce) {
+    StartQuietly(PlayType::kBoss);
+    const int before = Stored::gold.Get();
+    ASSERT_TRUE(ClearToTheEnd(10.f));
+    Engine::Run(10.f);
+    EXPECT_GT(session->GetCoinAddOnVictory(), 0);
+    EXPECT_EQ(Stored::gold.Get() - before, session->GetCoinAddOnVictory());
+}
+
+TEST_F(Waves, AnEndlessGameThatEndsOnAStreamCountsFiftyWaves) {
+    StartQuietly(PlayType::kEndless);
+    InfoLevel& draw = DataEndlessLevel::Current->infoLevelRandom;
+    for (EndlessWave* wave : draw.All()) {
+        if (wave->ID == 49) wave->ID = -1;
+    }
+    draw.meteorite.push_back(std::make_shared<Meteorite>(*draw.meteorite.at(0)));
+    draw.meteorite.back()->ID = 49;
+    ASSERT_TRUE(ClearToTheEnd(400.f));
+    Engine::Run(10.f);
+    EXPECT_EQ(Stored::GetHighScore(Stored::kEndlessRecord), 50);
+}
+
+TEST_F(Waves, TheDifficultyScalesAFormationAndEveryUnitIsDressed) {
+    Stored::difficulty.Set(Difficulty::kHard);
+    Stored::kFighterOwned[5].Set(1);
+    StartQuietly(PlayType::kCampaign, 4);
+    DifficultyBasic& hard = Level_Of_Difficulty::Curent->eachDifficulty[Difficulty::kHard].difficultyBasic;
+    hard.health = 2.f;
+    hard.score = 1.5f;
+
+    Run(R"({"formation": 31, "health": 100, "mypresent": [1, 0, 2, 10, 10, 4, 10, 0, 8]})");
+    EXPECT_EQ(spawner->ListDone.at(0)->currentHealth, 140.f);
+    EXPECT_EQ(spawner->ListDone.at(0)->scoreValue, 210);
+    EXPECT_EQ(spawner->xacxuat_congdon, (std::vector<float>{0, 1, 1, 3, 3, 3, 7, 7, 7, 15, 15}));
+
+    // A single group must leave the formation's looks whole for the next wave.
+    Run(R"({"formation": 9, "soluongType30": 6})");
+    EXPECT_EQ(spawner->ListDone.size(), 6u);
+    for (int formation = 1; formation <= kFormationCount; ++formation) {
+        Run(R"({"with": ["eggs"], "health": 100, "formation": )" + std::to_string(formation) + "}");
+        for (const auto& egg : spawner->ListDone) {
+            ASSERT_EQ(egg->skeletonEnemy->RigName(), "enemies/egg") << formation;
+            ASSERT_NE(egg->sauKhiNo.type_enemy, "") << formation;
+            ASSERT_EQ(egg->currentHealth + egg->chick.HealthOfEgg, formation == 31 || formation == 32 ? 140.f : 200.f);
+        }
+    }
+}
+
+TEST_F(Waves, ABossGetsTheRowOfItsMode) {
+    struct Case {
+        int playType, level, id, progress, dailyRun, row;
+    };
+    StartQuietly(PlayType::kCampaign);
+    for (const Case& c :
+         {Case{PlayType::kCampaign, 30, 16, 60, 0, 3}, Case{PlayType::kCampaign, 29, 16, 60, 0, 0},
+          Case{PlayType::kCampaign, 30, 15, 60, 0, 0}, Case{PlayType::kDaily, 0, 0, 3, 0, 0},
+          Case{PlayType::kDaily, 0, 0, 60, 0, 9}, Case{PlayType::kDailyChosenFighter, 0, 0, 40, 2, 5}}) {
+        Stored::typePlay.Set(c.playType);
+        Stored::mandangchon.Set(c.level);
+        Stored::LevelName.Set(c.progress);
+        Stored::typeResult.Set(c.dailyRun);
+        Level::BOSS record;
+        record.ID_BOSS = c.id;
+        WaveBuilder(*waves).ForLevel(record);
+        EXPECT_EQ(spawner->dokhoBoss, c.row) << "level " << c.level << ", progress " << c.progress;
+    }
+}
+
+TEST_F(Waves, AStreamLastsTwentySecondsOfTheFightersTime) {
+    StartQuietly(PlayType::kCampaign, 1);
+    Run(R"({"stream": "fromRight", "fireRate": 0.5, "speedy": -4, "scaleMin": 2, "scaleMax": 2, "health": 10})");
+    Engine::Run(1.4f);
+    EXPECT_TRUE(spawner->ListDone.empty());
+    Engine::Run(0.8f);
+    ASSERT_EQ(spawner->ListDone.size(), 2u);
+    const Done_DestroyByContact& second = *spawner->ListDone[1];
+    EXPECT_NEAR(second.currentHealth, 20.f, 0.01f);
+    EXPECT_EQ(second.moveIn->speedy, -2.f);
+    EXPECT_NEAR(second.moveIn->speedx, -7.11f / 2.f, 0.01f);
+
+    RemoveAll();
+    session->fighter->SetActive(false);
+    Engine::Run(30.f);
+    session->fighter->SetActive(true);
+    Engine::Run(18.5f);
+    RemoveAll();
+    EXPECT_EQ(waves->noOfWaveOfThisLevel, 1);
+    // Whatever is still falling runs out by itself.
+    EXPECT_TRUE(RunUntil([&] { return waves->noOfWaveOfThisLevel == 2; }, 7.f));
+}
+
+TEST_F(Waves, LinkedHensComeInThrees) {
+    StartQuietly(PlayType::kCampaign, 1);
+    Run(R"({"stream": "fence"})");
+    ASSERT_TRUE(RunUntil([&] { return !spawner->ListDone.empty(); }));
+    ASSERT_EQ(spawner->ListDone.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(spawner->ListDone[i]->object.Position().x, 2.5f * float(i - 1), 0.01f);
+}
+
+}  // namespace
+}  // namespace hf
