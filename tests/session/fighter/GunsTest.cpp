@@ -23,8 +23,8 @@ protected:
     }
 
     static int BombCount() {
-        return int(std::ranges::count(Live<BuletPlayerController>(), TypeBullet::overlap,
-                                      &BuletPlayerController::hitKind));
+        return int(
+            std::ranges::count(Live<BuletPlayerController>(), TypeBullet::overlap, &BuletPlayerController::hitKind));
     }
 };
 
@@ -61,12 +61,9 @@ TEST_F(GunsTest, VolleysHaveTheirShapes) {
         std::vector<float> angles, starts;
     };
     const std::vector<Case> cases{
-        {0, 3, {0, 0, 0}, {-0.1f, 0.f, 0.1f}},
-        {0, 4, {-7, 0, 7}, {}},
-        {0, 5, {-10.5f, -3.5f, 3.5f, 10.5f}, {}},
-        {1, 4, {-3, -1, 1, 3}, {}},
-        {2, 2, {0, 0}, {-1.f / 14, 1.f / 14}},
-        {2, 9, {0, 0, 0, 0, 0}, {-2.f / 7, -1.f / 7, 0.f, 1.f / 7, 2.f / 7}},
+        {0, 3, {0, 0, 0}, {-0.1f, 0.f, 0.1f}},    {0, 4, {-7, 0, 7}, {}},
+        {0, 5, {-10.5f, -3.5f, 3.5f, 10.5f}, {}}, {1, 4, {-3, -1, 1, 3}, {}},
+        {2, 2, {0, 0}, {-1.f / 14, 1.f / 14}},    {2, 9, {0, 0, 0, 0, 0}, {-2.f / 7, -1.f / 7, 0.f, 1.f / 7, 2.f / 7}},
     };
     EnterPlay();
     for (const Case& wanted : cases) {
@@ -102,7 +99,8 @@ TEST_F(GunsTest, EachBonusMultipliesTheDamage) {
     comet.SetUpgradeTransform(2);
     EXPECT_FLOAT_EQ(DamageOfNextShot(0), 60.f) << "levels of a locked transformer";
     kTransformed[0].Set(1);
-    const float transformed = 60.f + 0.6f * float(comet.dameIncreaseAfterUnlock + 2 * comet.dameIncreeseEachCardUpgrade);
+    const float transformed =
+        60.f + 0.6f * float(comet.dameIncreaseAfterUnlock + 2 * comet.dameIncreeseEachCardUpgrade);
     EXPECT_FLOAT_EQ(DamageOfNextShot(0), transformed);
 
     SetIndexTempSkin(0, 1);

@@ -31,7 +31,9 @@ protected:
         Engine::Run(0.05f);
     }
     static bool IsAt(float x, float y) { return glm::distance(Ship().Position(), Vec2{x, y}) < 1e-3f; }
-    static Rig& Look() { return *Session().manageSkeletonPlayer->allTransformer.skeletonTransformers.at(Session().typeFighter); }
+    static Rig& Look() {
+        return *Session().manageSkeletonPlayer->allTransformer.skeletonTransformers.at(Session().typeFighter);
+    }
 
     static void DropOnShip(int kind) {
         ManageSpawPresent::current->InstantPresent(kind, Ship().Position());

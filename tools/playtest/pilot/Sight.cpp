@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/state/ClassPlayerPreft.h"
+#include "engine/base/Data.h"
 #include "engine/base/Screen.h"
 #include "engine/contacts/Contacts.h"
 #include "engine/draw/Line.h"
@@ -33,14 +34,18 @@ std::vector<Vec2> Chain(Vec2 from, Vec2 to, float radius) {
     return points;
 }
 
+float Strength(int fighter) {
+    static const Data scale = Data::Load("fighters/damage_scale.json");
+    return scale[fighter]["powerMode"].Float() * float(ClassPlayerPreft::GetPower(fighter));
+}
+
 // In world units of detour. A fighter that is weaker than the one in hand is worth nothing.
 float PrizeWorth(const Object& drop) {
     if (drop.tag == Tag::kCoinItem) return 1.2f;
     if (drop.tag == Tag::kPower || drop.tag == Tag::kBulletLevel) return 9.f;
     const auto fighter = int(std::ranges::find(Tag::kPresents, drop.tag) - Tag::kPresents.begin());
     if (fighter >= kFighterCount) return 0.f;
-    const int flown = Done_GameController::Current->typeFighter;
-    return ClassPlayerPreft::GetPower(fighter) >= ClassPlayerPreft::GetPower(flown) ? 7.f : 0.f;
+    return Strength(fighter) >= Strength(Done_GameController::Current->typeFighter) ? 7.f : 0.f;
 }
 
 }  // namespace
