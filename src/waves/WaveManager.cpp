@@ -163,7 +163,8 @@ void WaveManager::BeginWave(const std::vector<Ref<IMethorInGame>>& actors) {
     if (kTouch.Get() == kTouched) {
         thuchien();
     } else {
-        spdlog::debug("The wave waits for the first touch");
+        // The first touch will start it.
+        spdlog::debug("Error here");
     }
 }
 

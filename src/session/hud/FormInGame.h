@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/screens/FormBase.h"
+#include "core/screens/ManageUIAllScene.h"
+#include "session/backgrounds/FormAllBackGound.h"
 
 namespace hf {
 
@@ -13,6 +15,11 @@ public:
     Ref<Text> HackDeBug;
     Ref<Object> paticalInGame;
     Ref<Object> gamePlay;
+
+    void Open() override {
+        FormBase::Open();
+        ManageUIAllScene::current->formAllBackGround->EnableBgrInGame();
+    }
 };
 
 }  // namespace hf

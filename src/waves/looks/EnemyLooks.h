@@ -39,7 +39,7 @@ class DataAnimEnemyBasic {
 public:
     explicit DataAnimEnemyBasic(const Data& catalogue);
 
-    // By `AllAnimEnemy`.
+    // By `AllAnimEnemy`, and last the chick.
     std::vector<AnimEnemyData> listAnimEnemyDatas;
 
     // The look that a name like "hen.rust" stands for; it names no unit yet.
