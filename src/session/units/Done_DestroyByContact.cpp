@@ -1,5 +1,7 @@
 #include "session/units/Done_DestroyByContact.h"
 
+#include <spdlog/spdlog.h>
+
 #include "bosses/BaseBoss.h"
 #include "bosses/Controler_heart_image.h"
 #include "bosses/Infomation_of_boss.h"
@@ -36,6 +38,7 @@ void PlayHitSound() {
 
 void Done_DestroyByContact::OnCreate() {
     Electric::OnCreate();
+    if (!phatnoRecicle && isCanBeDead) spdlog::warn("{} has no explosion, so it cannot die", object.Describe());
     if (!Mycollider2D) Mycollider2D = object.Find<Collider>();
     if (isEnemy) return;
     moveIn = object.Find<MoveInLine>();
