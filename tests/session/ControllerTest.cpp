@@ -19,8 +19,9 @@ protected:
 TEST_F(Controller, EachPlayTypeStartsWithItsLivesAndLosesItsBulletLevels) {
     const struct {
         int playType, lives, level, sevenAfterDeath;
-    } cases[] = {{PlayType::kCampaign, 1, 1, 6},    {PlayType::kEndless, 3, 1, 4}, {PlayType::kBoss, 1, 10, 6},
-                 {PlayType::kTryOut, 10000, 10, 6}, {PlayType::kDaily, 2, 10, 6},  {PlayType::kDailyChosenFighter, 2, 10, 7}};
+    } cases[] = {{PlayType::kCampaign, 1, 1, 6}, {PlayType::kEndless, 3, 1, 4},
+                 {PlayType::kBoss, 1, 10, 6},    {PlayType::kTryOut, 10000, 10, 6},
+                 {PlayType::kDaily, 2, 10, 6},   {PlayType::kDailyChosenFighter, 2, 10, 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.playType);
         Start(c.playType, 0);
@@ -39,7 +40,8 @@ TEST_F(Controller, EachPlayTypeStartsWithItsLivesAndLosesItsBulletLevels) {
 }
 
 TEST_F(Controller, BoostersApplyOnceAndTheFirstKillBringsTheBoughtPower) {
-    for (auto booster : {BoosterType::B, BoosterType::P, BoosterType::Life, BoosterType::Fighter3, BoosterType::Fighter5})
+    for (auto booster :
+         {BoosterType::B, BoosterType::P, BoosterType::Life, BoosterType::Fighter3, BoosterType::Fighter5})
         Stored::SetBoosterUse(booster, 1);
     Stored::kQuest[0].Set(41);
     Start();
@@ -98,7 +100,7 @@ TEST_F(Controller, TheClockOutlivesAPauseOnAnyFrameAndADeath) {
 TEST_F(Controller, AVictoryPaysAndRecordsByLevelAndDifficulty) {
     const struct {
         int level, difficulty, coins, stars, progress;
-    } cases[] = {{8, 0, 2250, 9, 9}, {8, 0, 245, 9, 9}, {1, 0, 0, 9, 9},    {1, 1, 1320, 10, 9},
+    } cases[] = {{8, 0, 2250, 9, 9}, {8, 0, 245, 9, 9},   {1, 0, 0, 9, 9}, {1, 1, 1320, 10, 9},
                  {1, 1, 154, 10, 9}, {1, 2, 1440, 11, 9}, {1, 2, 0, 11, 9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.coins);
@@ -158,9 +160,12 @@ TEST_F(Controller, RevivesRunOutByPlayType) {
     const struct {
         int playType, paidRun, used;
         bool offered;
-    } cases[] = {{PlayType::kCampaign, 0, 2, true},           {PlayType::kCampaign, 0, 3, false},
-                 {PlayType::kDaily, 0, 0, false},             {PlayType::kDailyChosenFighter, 1, 1, false},
-                 {PlayType::kDailyChosenFighter, 2, 1, true}, {PlayType::kDailyChosenFighter, 2, 2, false}};
+    } cases[] = {{PlayType::kCampaign, 0, 2, true},
+                 {PlayType::kCampaign, 0, 3, false},
+                 {PlayType::kDaily, 0, 0, false},
+                 {PlayType::kDailyChosenFighter, 1, 1, false},
+                 {PlayType::kDailyChosenFighter, 2, 1, true},
+                 {PlayType::kDailyChosenFighter, 2, 2, false}};
     for (const auto& c : cases) {
         Stored::typeResult.Set(c.paidRun);
         Start(c.playType, 0);

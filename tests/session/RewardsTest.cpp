@@ -10,7 +10,7 @@
 namespace hf {
 namespace {
 
-TEST(Rewards, CampaignCoinsAreTruncatedFromFloats) {
+TEST(SessionRewards, CampaignCoinsAreTruncatedFromFloats) {
     const struct {
         int level, difficulty;
         bool isNew, hasPack;
@@ -21,7 +21,7 @@ TEST(Rewards, CampaignCoinsAreTruncatedFromFloats) {
     for (const auto& c : cases) EXPECT_EQ(Rewards::CampaignCoins(c.level, c.difficulty, c.isNew, c.hasPack), c.coins);
 }
 
-TEST(Rewards, BossesEndlessAndTheDrumstickCap) {
+TEST(SessionRewards, BossesEndlessAndTheDrumstickCap) {
     EXPECT_EQ(Rewards::BossCoins(3, 2, true), 4000);
     EXPECT_EQ(Rewards::BossCoins(0, 0, false), 120);
     for (const auto& [waves, coins] : {std::pair{0, 0}, {1, 77}, {10, 1400}, {50, 21000}})
@@ -30,7 +30,7 @@ TEST(Rewards, BossesEndlessAndTheDrumstickCap) {
     EXPECT_EQ(Rewards::CoinItemCap(9, false), 150);
 }
 
-TEST(Rewards, ARevivesPriceNeverFallsFromOneLevelToTheNext) {
+TEST(SessionRewards, ARevivesPriceNeverFallsFromOneLevelToTheNext) {
     for (const auto& [level, price] : {std::pair{0, 840}, {14, 2520}, {15, 2520}, {59, 4950}})
         EXPECT_EQ(Rewards::Gold_Reborn(level, 0, true), price);
     EXPECT_EQ(Rewards::Gold_Reborn(0, 0, false), 16);

@@ -34,7 +34,8 @@ std::vector<Hit> WexBeam::Cast() const {
 
     const Vec2 swept = 2.f * halfExtents + Vec2{0.f, maxBeamLength};
     std::vector<Hit> hits;
-    for (Collider* found : Contacts::OverlapBox(from + ahead * maxBeamLength / 2.f, swept, object.Rotation(), layerMask)) {
+    for (Collider* found :
+         Contacts::OverlapBox(from + ahead * maxBeamLength / 2.f, swept, object.Rotation(), layerMask)) {
         const float distance = std::max(0.f, glm::dot(found->WorldCentre() - from, ahead) - found->WorldRadius());
         hits.push_back({found, from + ahead * distance, -ahead, distance});
     }
