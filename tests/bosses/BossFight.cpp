@@ -26,6 +26,7 @@ Done_DestroyByContact& BossFight::Summon(int id, int difficulty, bool daily, boo
     RunUntil([] { return Done_GameController::Current->Game_state; });
     RunUntil([] { return Hull().bodyCollider->IsEnabled(); });
     Hull().bodyCollider->SetEnabled(false);
+    Done_GameController::Current->AddLife(5);
     ManageObjectPoolPlayer::holdsFire = true;
 
     InfoWave& wave = *WaveManager::Current->infoWave;
@@ -33,6 +34,8 @@ Done_DestroyByContact& BossFight::Summon(int id, int difficulty, bool daily, boo
         wave.dokhoBoss = difficulty;
         return builder.SetUpBoss(id, 0, pair ? InfoWave::kHeavyFormation : 0);
     });
+    // What the level's own first wave has dropped by now.
+    for (Object* bullet : Bullets()) Pool::Recycle(*bullet);
     return *wave.ListDone.at(0);
 }
 

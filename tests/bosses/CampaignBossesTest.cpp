@@ -11,6 +11,7 @@
 #include "scenes/bosses/PatternGuns.h"
 #include "services/remote/RemoteSetting.h"
 #include "session/Done_GameController.h"
+#include "waves/InfoWave.h"
 #include "waves/WaveManager.h"
 
 namespace hf {
@@ -18,7 +19,7 @@ namespace {
 
 class EachCampaignBoss : public BossFight, public testing::WithParamInterface<int> {};
 
-TEST_P(EachCampaignBoss, AttacksHurtsShowsItsHealthAndDiesWithoutATrace) {
+TEST_P(EachCampaignBoss, AttacksHurtsShowsItsHealthAndDies) {
     const int track = Music::kBoss + BossById(GetParam()).music;
     float easierHealth = 0.f;
     for (const auto& [difficulty, daily] : {std::pair{0, false}, {1, false}, {2, false}, {0, true}, {9, true}}) {
@@ -81,6 +82,18 @@ TEST_F(BossFight, EachScriptedGunFiresItsNumberOfBullets) {
         counts.pop_back();
         EXPECT_EQ(counts, totals[id]) << "boss " << id;
     }
+}
+
+TEST_F(BossFight, BothOfAPairFightAndTheFirstDeathEndsTheirMusic) {
+    const Ref<Done_DestroyByContact> first = Summon(6, 0, false, true);
+    const Ref<Done_DestroyByContact> second = WaveManager::Current->infoWave->ListDone.at(1);
+    ASSERT_TRUE(RunUntil([&] { return first->methorBoss->IsFighting() && second->methorBoss->IsFighting(); }, 15.f));
+    first->TakeDamage(first->OriginalHealth);
+    EXPECT_FALSE(Sounds().GetisPlayMusic(Music::kBoss + BossById(6).music));
+    Engine::Run(10.f);
+    EXPECT_FALSE(Bullets().empty());
+    second->TakeDamage(second->OriginalHealth);
+    EXPECT_FALSE(first || second);
 }
 
 TEST_F(BossFight, APauseHoldsTheNextCycleBackForFiveSeconds) {
