@@ -11,13 +11,10 @@ constexpr std::pair<std::string_view, Shot LV24BOSS::*> kRecords[]{
     {"fiveWayShot1", &LV24BOSS::fiveWayShot1},         {"homingShot", &LV24BOSS::homingShot},
     {"fiveWayShot2", &LV24BOSS::fiveWayShot2},         {"spiralMultiLeftShot", &LV24BOSS::spiralMultiLeftShot}};
 
-Shot Record(ShotKind kind, int bulletNum, float bulletSpeed, float accelerationSpeed, float afterDelay) {
-    return {.kind = kind,
-            .afterDelay = afterDelay,
-            .bulletNum = bulletNum,
-            .bulletSpeed = bulletSpeed,
-            .accelerationSpeed = accelerationSpeed,
-            .autoReleaseTime = 4.f};
+// Every record's bullets may live four seconds, if it turns their release on.
+Shot Record(Shot shot) {
+    shot.autoReleaseTime = 4.f;
+    return shot;
 }
 
 void BlendRow(LV24BOSS& row, const LV24BOSS& first, const LV24BOSS& last, int step) {
@@ -37,42 +34,56 @@ void BlendRow(LV24BOSS& row, const LV24BOSS& first, const LV24BOSS& last, int st
 }  // namespace
 
 Shot RandomAimingShot() {
-    Shot shot = Record(ShotKind::RandomLockOn, 30, 4.f, 0.f, 3.f);
-    shot.randomRangeSize = 45.f;
-    shot.randomSpeedMin = 2.f;
-    shot.randomSpeedMax = 3.5f;
-    shot.randomDelayMin = shot.randomDelayMax = 0.f;
-    return shot;
+    return Record({.kind = ShotKind::RandomLockOn,
+                   .afterDelay = 3.f,
+                   .bulletNum = 30,
+                   .bulletSpeed = 4.f,
+                   .randomRangeSize = 45.f,
+                   .randomSpeedMin = 2.f,
+                   .randomSpeedMax = 3.5f,
+                   .randomDelayMin = 0.f,
+                   .randomDelayMax = 0.f});
 }
 
 Shot SpiralLeftShot() {
-    Shot shot = Record(ShotKind::Spiral, 100, 2.2f, 0.f, 5.f);
-    shot.shiftAngle = 11.f;
-    shot.lineDelay = 0.01f;
-    return shot;
+    return Record({.kind = ShotKind::Spiral,
+                   .afterDelay = 5.f,
+                   .bulletNum = 100,
+                   .bulletSpeed = 2.2f,
+                   .shiftAngle = 11.f,
+                   .lineDelay = 0.01f});
 }
 
 Shot FiveWayShot() {
-    Shot shot = Record(ShotKind::NWay, 30, 3.f, 0.5f, 3.f);
-    shot.wayNum = 4;
-    shot.betweenAngle = 10.f;
-    shot.lineDelay = 0.1f;
-    return shot;
+    return Record({.kind = ShotKind::NWay,
+                   .afterDelay = 3.f,
+                   .bulletNum = 30,
+                   .bulletSpeed = 3.f,
+                   .accelerationSpeed = 0.5f,
+                   .wayNum = 4,
+                   .betweenAngle = 10.f,
+                   .lineDelay = 0.1f});
 }
 
 Shot HomingShot() {
-    Shot shot = Record(ShotKind::Homing, 20, 2.3f, 0.5f, 8.f);
-    shot.lineDelay = 0.01f;
-    shot.homingAngleSpeed = 90.f;
-    return shot;
+    return Record({.kind = ShotKind::Homing,
+                   .afterDelay = 8.f,
+                   .bulletNum = 20,
+                   .bulletSpeed = 2.3f,
+                   .accelerationSpeed = 0.5f,
+                   .lineDelay = 0.01f,
+                   .homingAngleSpeed = 90.f});
 }
 
 Shot SpiralMultiLeftShot() {
-    Shot shot = Record(ShotKind::MultiSpiral, 20, 2.3f, 0.5f, 4.f);
-    shot.wayNum = 4;
-    shot.shiftAngle = 11.f;
-    shot.lineDelay = 0.05f;
-    return shot;
+    return Record({.kind = ShotKind::MultiSpiral,
+                   .afterDelay = 4.f,
+                   .bulletNum = 20,
+                   .bulletSpeed = 2.3f,
+                   .accelerationSpeed = 0.5f,
+                   .wayNum = 4,
+                   .shiftAngle = 11.f,
+                   .lineDelay = 0.05f});
 }
 
 void Read(const Data& data, LV24BOSS& row) {
