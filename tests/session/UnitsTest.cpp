@@ -49,6 +49,18 @@ TEST_F(Units, AnEggHandsItsScoreHealthAndGunToItsChick) {
     EXPECT_EQ(Session().campaignScore, 50);
 }
 
+TEST_F(Units, AChickThatHatchesOffTheScreenComesWithinReach) {
+    Start();
+    Done_DestroyByContact& egg = AddHen({6.5f, 7.f});
+    Wave().egg_example.PutOn(*egg.skeletonEnemy);
+    egg.SetupEgg(GunKind::kEggs);
+    egg.TakeDamage(10.f);
+    Engine::Run(6.f);
+    const Vec2 chick = Wave().ListDone.at(1)->object.Position();
+    EXPECT_LT(chick.x, 2.7f);
+    EXPECT_LT(chick.y, 4.7f);
+}
+
 TEST_F(Units, AimedEggsEndOnTheShieldAndKillWithoutIt) {
     Start();
     Session().life = 2;

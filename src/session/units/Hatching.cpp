@@ -1,3 +1,5 @@
+#include "engine/base/Screen.h"
+#include "engine/base/Time.h"
 #include "engine/rig/Rig.h"
 #include "session/Done_GameController.h"
 #include "session/units/Done_DestroyByContact.h"
@@ -7,6 +9,25 @@
 #include "waves/WaveManager.h"
 
 namespace hf {
+namespace {
+
+// A chick has no part in its formation's flight. One that hatched on the way in could stay off the screen, and the wave
+// would never end; so a chick that has been out of reach for a while flies back.
+Routine StayInReach(Ref<Object> chick) {
+    constexpr float kPatience = 3.f, kFlightTime = 1.5f;
+    const float side = Screen::HalfField().x;
+    const Rect reach{{-side, -3.5f}, {side, 4.8f}}, perch{{1.f - side, -1.f}, {side - 1.f, 4.f}};
+    float lostFor = 0.f;
+    while (true) {
+        co_await NextFrame();
+        lostFor = reach.Contains(chick->Position()) ? 0.f : lostFor + Time::Delta();
+        if (lostFor < kPatience) continue;
+        const Tween flight = Tween::Move(*chick, glm::clamp(chick->Position(), perch.min, perch.max), kFlightTime);
+        co_await flight.Finished();
+    }
+}
+
+}  // namespace
 
 void Done_DestroyByContact::SetupEgg(int loaiTrung) {
     isTrungGaLon = true;
@@ -42,6 +63,7 @@ Routine Done_DestroyByContact::Nogacon() {
     hatched.Translate_heart(chick.HealthOfEgg, 0.f, false);
     if (hatched.skeletonEnemy && !sauKhiNo.type_enemy.empty()) sauKhiNo.PutOn(*hatched.skeletonEnemy);
     controller->Launch(hatched);
+    if (hatched.isEnemy) hatched.StartRoutine(StayInReach(hatched.object));
     Huy();
 }
 
