@@ -104,6 +104,11 @@ void InfoWave::ArmDive(Done_DestroyByContact& unit) const {
     }
 }
 
+void InfoWave::AddChick(Ref<Done_DestroyByContact> egg, Ref<Done_DestroyByContact> chick) {
+    ListDone.push_back(chick);
+    for (ListDoneColor& group : ListAllColor) std::ranges::replace(group.listDone, egg, chick);
+}
+
 void InfoWave::RefreshCountListDone() {
     std::erase_if(ListDone, [](const auto& unit) { return !unit; });
 }

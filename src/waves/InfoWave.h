@@ -91,6 +91,8 @@ public:
 
     // Puts the anchors back where they stood at the start.
     void ResetPosition();
+    // Enters a chick in the live list, and gives it its egg's place in its group, so that the formation flies it in.
+    void AddChick(Ref<Done_DestroyByContact> egg, Ref<Done_DestroyByContact> chick);
     // Drops the units that no longer exist from `ListDone`.
     void RefreshCountListDone();
     // Drops `obj` from the groups' lists; an empty handle drops the units that no longer exist.

@@ -169,6 +169,18 @@ TEST_F(Waves, TheDifficultyScalesAFormationAndEveryUnitIsDressed) {
     }
 }
 
+TEST_F(Waves, AChickThatHatchesBeforeTheEntryFliesInLikeItsEgg) {
+    StartQuietly(PlayType::kCampaign, 9);
+    RemoveAll();
+    ASSERT_TRUE(RunUntil([&] { return !spawner->ListDone.empty(); }));
+    const Ref<Done_DestroyByContact> egg = spawner->ListDone.front();
+    ASSERT_TRUE(egg->isTrungGaLon);
+    egg->TakeDamage(1000.f);
+    Engine::Run(10.f);
+    ASSERT_FALSE(egg);
+    for (const auto& unit : spawner->ListDone) EXPECT_LT(glm::length(unit->object.Position()), 5.f);
+}
+
 TEST_F(Waves, ABossGetsTheRowOfItsMode) {
     struct Case {
         int playType, level, id, progress, dailyRun, row;

@@ -56,7 +56,7 @@ Routine Done_DestroyByContact::Nogacon() {
     SetToMyColider(true);
 
     Done_DestroyByContact& hatched = gaconPrefab.Spawn(object.Position(), 0.f, object.Parent());
-    WaveManager::Current->infoWave->ListDone.emplace_back(hatched);
+    WaveManager::Current->infoWave->AddChick(*this, hatched);
     ArmChick(hatched);
     hatched.object.SetScale(WaveManager::scaleEnemyBasic * Done_GameController::heSoTiLeManHinh * 0.8f);
     hatched.scoreValue = scoreValue;
