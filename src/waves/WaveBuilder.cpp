@@ -229,6 +229,13 @@ WaveBuilder::Actors WaveBuilder::SetUpUnscaled(const Basic& record) {
     return WithFormation();
 }
 
+WaveBuilder::Actors WaveBuilder::SetUpParade(int formation) {
+    Basic record;
+    record.TypeOfWave = formation;
+    record.health = 100;
+    return SetUpUnscaled(record);
+}
+
 WaveBuilder::Actors WaveBuilder::WithFormation() const {
     Actors actors{spawner};
     if (const auto mover = waves.Formation(spawner._typeOfWave)) actors.emplace_back(mover);

@@ -32,6 +32,8 @@ public:
     Actors ForTryOut(const Meteorite& record) { return ForEndless(record); }
     Actors ForTryOut(const BOSSEX& record);
 
+    // Unarmed hens in a formation, for trying it out.
+    Actors SetUpParade(int formation);
     // One boss, or two in the heavy formation, at the difficulty that the spawner holds.
     Actors SetUpBoss(int id, int score, int formation);
 
