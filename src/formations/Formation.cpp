@@ -1,6 +1,5 @@
 #include "formations/Formation.h"
 
-#include "engine/base/Screen.h"
 #include "formations/LV1_W1_ALL.h"
 #include "session/Done_GameController.h"
 #include "session/units/Done_DestroyByContact.h"
@@ -61,23 +60,8 @@ Routine Formation::Send(Flight flight) {
     if (flight.at > 0.f) co_await Seconds(flight.at);
     const auto& [group, places] = flight.squad;
     for (std::size_t i = 0; i < places.size(); ++i) {
-        Object* unit = UnitAt(group, places[i]);
-        if (!unit) continue;
-        flight.Launch(*unit, i, tyle);
-        const bool isEgg = unit->Get<Done_DestroyByContact>().isTrungGaLon;
-        if (isEgg && !flight.slots.empty()) StartRoutine(CatchStrayChick(group, places[i], tyle * flight.slots[i]));
+        if (Object* unit = UnitAt(group, places[i])) flight.Launch(*unit, i, tyle);
     }
-}
-
-// A chick stays where it hatches. Off the screen no gun could reach it and the wave would never end, so there it flies
-// on to its egg's slot.
-Routine Formation::CatchStrayChick(int group, int place, Vec2 slot) {
-    const Ref<Object> egg = UnitAt(group, place);
-    while (egg && UnitAt(group, place) == egg.Get()) co_await NextFrame();
-    Object* chick = UnitAt(group, place);
-    const Vec2 reach = Screen::HalfField() - 0.3f;
-    const Rect field{{-reach.x, -reach.y + 1.5f}, reach};
-    if (chick && !field.Contains(chick->Position())) Tween::Move(*chick, slot, 1.f);
 }
 
 }  // namespace hf

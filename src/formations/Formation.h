@@ -34,7 +34,6 @@ protected:
 
 private:
     Routine Send(Flight flight);
-    Routine CatchStrayChick(int group, int place, Vec2 slot);
 };
 
 }  // namespace hf

@@ -30,7 +30,8 @@ TEST_F(Rigs, TheLastFramesEventFiresAndALoopFiresThemAllAgain) {
 }
 
 TEST_F(Rigs, AnAnimationReplacedOrHiddenInsideAnEventDropsTheRest) {
-    const std::function<void()> interruptions[] = {[this] { rig->Play("rest", true); }, [this] { rig->object.SetActive(false); }};
+    const std::function<void()> interruptions[] = {[this] { rig->Play("rest", true); },
+                                                   [this] { rig->object.SetActive(false); }};
     for (const auto& interrupt : interruptions) {
         Object& listener = Scene::Root().AddChild("Listener");
         rig->events.Connect(listener, [&](const std::string& event) {

@@ -30,7 +30,8 @@ protected:
     std::string diary;
 };
 
-Routine Count(int& ticks, float interval, std::function<void()> each = [] {}) {
+Routine Count(
+    int& ticks, float interval, std::function<void()> each = [] {}) {
     while (true) {
         co_await Seconds(interval);
         each();
@@ -86,7 +87,8 @@ TEST_F(SceneTree, ADestroyedObjectIsAbsentAtOnceAndUsableUntilTheFramesEnd) {
 }
 
 TEST_F(SceneTree, ARoutineMayEndItselfFromInsideAndStopsAtItsNextWait) {
-    const std::function<void(Probe&)> endings[] = {[](Probe& p) { p.StopAllRoutines(); }, [](Probe& p) { p.object.Destroy(); },
+    const std::function<void(Probe&)> endings[] = {[](Probe& p) { p.StopAllRoutines(); },
+                                                   [](Probe& p) { p.object.Destroy(); },
                                                    [](Probe& p) { p.object.SetActive(false).SetActive(true); }};
     for (const auto& end : endings) {
         Probe& probe = Add("a");

@@ -28,9 +28,10 @@ protected:
         auto& layout = view.content->template Add<Layout>(columns);
         layout.fitWidth = layout.fitHeight = true;
         for (int i = 1; i <= 5; ++i) {
-            buttons.emplace_back(view.content->AddChild("Row").SetSize({400, 200}).template Add<Button>().Bind(OP(*till, Add, i)));
+            buttons.emplace_back(
+                view.content->AddChild("Row").SetSize({400, 200}).template Add<Button>().Bind(OP(*till, Add, i)));
         }
-        Engine::Step();
+        Engine::Run(1.f);
         return view;
     }
 

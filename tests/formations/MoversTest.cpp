@@ -37,7 +37,8 @@ TEST_F(Movers, ThePathMoversReachTheirPlaces) {
     const Object& corners = Group<CutChicken>(0, spawning);
     const Object& tornado = Group<Tornado>(3, [](Tornado& mover, Object& group) { mover.Group = group; });
     const Object& grid = Group<Inverter>(36, [](Inverter& mover, Object& group) { mover.Group = group; });
-    const Object& loop = Group<MoveOneTimeToEndLess>(1, [](auto& mover, Object& group) { mover.Enemy = group.Child(0); });
+    const Object& loop =
+        Group<MoveOneTimeToEndLess>(1, [](auto& mover, Object& group) { mover.Enemy = group.Child(0); });
     const Object& diamond = Group<XoayVongHinhVuong>(1, [](auto& mover, Object& group) { mover.group1 = {group}; });
     ExpectAt(corners, 20, {5.625, -10});
 

@@ -63,6 +63,7 @@ private:
         local.WithBox2d([&](const b2Shape& shape) {
             b2FixtureDef fixture;
             fixture.shape = &shape;
+            fixture.density = 1.f;
             fixture.friction = 0.f;
             fixture.restitutionThreshold = 0.1f;
             return body->CreateFixture(&fixture);
