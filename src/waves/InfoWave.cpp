@@ -13,12 +13,6 @@ void InfoWave::OnCreate() {
     for (int group = 0; group < kGroupCount; ++group) positionOfGroupEachEnemy[group] = groupenemy[group]->Position();
 }
 
-void InfoWave::AddChick(Done_DestroyByContact& chick, Done_DestroyByContact& egg) {
-    using Unit = Ref<Done_DestroyByContact>;
-    ListDone.emplace_back(chick);
-    for (ListDoneColor& group : ListAllColor) std::ranges::replace(group.listDone, Unit(egg), Unit(chick));
-}
-
 void InfoWave::ResetPosition() {
     for (int group = 0; group < kGroupCount; ++group) {
         if (groupenemy[group]) groupenemy[group]->SetPosition(positionOfGroupEachEnemy[group]);

@@ -89,8 +89,6 @@ public:
     void SetSkinToEnemy();
     void SetAnimationByLevelAndWave(int Level);
 
-    // Lists a chick as alive, and gives it its egg's place in the group, so that a formation finds it there.
-    void AddChick(Done_DestroyByContact& chick, Done_DestroyByContact& egg);
     // Puts the anchors back where they stood at the start.
     void ResetPosition();
     // Enters a chick in the live list, and gives it its egg's place in its group, so that the formation flies it in.
