@@ -1,0 +1,59 @@
+#include "bosses/mini/Moves.h"
+
+#include "bosses/BOSS.h"
+#include "bosses/MoveRandomBoss.h"
+#include "core/sound/SoundAndMusicController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/patterns/ShotController.h"
+#include "engine/rig/Rig.h"
+#include "session/fighter/PlayerTranformPosition.h"
+
+namespace hf {
+
+Vec2 FighterPosition() { return PlayerTranformPosition::Current->PlayerPositon(); }
+
+void PauseSweep() { Tween::PauseId(kBossMove); }
+
+void ResumeSweep() { Tween::PlayId(kBossMove); }
+
+void TurnToward(Object& body, float degrees, float rate) {
+    body.SetRotation(LerpAngle(body.Rotation(), degrees, rate * Time::Delta()));
+}
+
+void TurnToFighter(Object& body, float rate) {
+    TurnToward(body, AngleOf(FighterPosition() - body.Position()) + 90.f, rate);
+}
+
+void AimBoneAtFighter(Rig& rig, std::string_view bone) { rig.AimBone(bone, FighterPosition()); }
+
+void RandomHop::Step(Object& body, float heso) {
+    isMove += Time::Delta();
+    if (isMove <= EachTurnMove * heso) return;
+    isMove = 0.f;
+    Tween::Move(body, RandomHopTarget(area), TimeMove * heso);
+}
+
+void Read(const Data& data, RandomHop& hop) {
+    data.Require("EachTurnMove", hop.EachTurnMove);
+    data.Require("TimeMove", hop.TimeMove);
+    data.Require("min", hop.area.min);
+    data.Require("max", hop.area.max);
+}
+
+void TuneShots(ShotController& gun, int bulletNum, float bulletSpeed, float accelerationSpeed) {
+    for (Shot& shot : gun.shots) {
+        shot.bulletNum = bulletNum;
+        shot.bulletSpeed = bulletSpeed;
+        shot.accelerationSpeed = accelerationSpeed;
+    }
+}
+
+void SetShotSound(ShotController& gun, int effect) {
+    for (Shot& shot : gun.shots) shot.sound = Sounds().GetSound(effect);
+}
+
+void KeepSounding(int effect) {
+    if (!Sounds().GetisPlaySound(effect)) Sounds().PlaySound(effect);
+}
+
+}  // namespace hf

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/Math.h"
+
+namespace hf {
+
+class Data;
+class Object;
+class Rig;
+class ShotController;
+
+// Where the fighter is, or was when it fell.
+Vec2 FighterPosition();
+
+// Holds the wave's sweep, while a boss moves by itself; and hands the body back to it.
+void PauseSweep();
+void ResumeSweep();
+
+// One frame of an easing turn to a world angle: the share `rate` x the frame time of what is left.
+void TurnToward(Object& body, float degrees, float rate);
+// The same, until the body's underside faces the fighter.
+void TurnToFighter(Object& body, float rate);
+// Points a bone whose picture is drawn downwards at the fighter.
+void AimBoneAtFighter(Rig& rig, std::string_view bone);
+
+// Hops a body to a random place at a steady beat.
+struct RandomHop {
+    // The seconds between hops, and of one hop.
+    float EachTurnMove = 0.f, TimeMove = 0.f;
+    // On a 9:16 screen.
+    Rect area;
+    // The seconds since the last hop. The first comes late.
+    float isMove = -3.f;
+
+    // Call it every frame. Both times are multiplied by `heso`.
+    void Step(Object& body, float heso = 1.f);
+};
+
+// Reads {"EachTurnMove": 3, "TimeMove": 1, "min": [x, y], "max": [x, y]}.
+void Read(const Data& data, RandomHop& hop);
+
+// Gives every shot of a gun a row's count, speed and gain of speed.
+void TuneShots(ShotController& gun, int bulletNum, float bulletSpeed, float accelerationSpeed);
+// Makes every shot of a gun play a sound effect.
+void SetShotSound(ShotController& gun, int effect);
+
+// Starts a sound effect unless it is playing.
+void KeepSounding(int effect);
+
+}  // namespace hf
