@@ -92,9 +92,9 @@ FighterShoot5::Laser AddLaser(Object& parent, Object& end, int fighter, bool ski
     line.order = kPlayerShotOrder;
     line.picture = GunfirePicture("beam", skinned);
 
-    Object& source = AddLight(laser, "flare", colour, {0.f, 0.05f}).object.SetScale(1.7f);
+    Object& source = AddLight(laser, "flare", colour, {0.f, 0.12f}).object.SetScale(1.1f);
     source.Add<Pulse>(0.15f, 0.16f);
-    AddLight(source, "flare", kWhite).object.SetScale(0.6f);
+    AddLight(source, "flare", kWhite).object.SetScale(0.4f);
 
     // The gun widens the ball 2.3 times with each level.
     Object& ball = laser.AddChild("Ball");
