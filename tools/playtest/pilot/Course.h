@@ -16,6 +16,8 @@ struct Flight {
     Vec2 goal{};
     // Seconds for which nothing can hurt it.
     float shielded = 0.f;
+    // Nothing has been shot down for a while, so it is time to go where the enemies fly.
+    bool impatient = false;
 };
 
 // The best place to fly straight to, and then wait at: safe first, and then under an enemy or on a prize.

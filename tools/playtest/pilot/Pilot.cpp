@@ -20,6 +20,7 @@ constexpr int kFinger = 1;
 constexpr int kStepsPerDecision = 4;
 // The pilot leaves danger this long before its shield ends.
 constexpr float kShieldMargin = 0.6f;
+constexpr float kPatience = 12.f;
 
 bool IsAnotherFingerDown() {
     return std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return touch.finger != kFinger; });
@@ -56,6 +57,7 @@ void Pilot::Leave() {
 
 void Pilot::Steer(const Done_GameController& controller) {
     const Vec2 ship = held->Position();
+    if (std::exchange(score, controller.campaignScore) != controller.campaignScore) scoredAt = Time::Now();
     if (stepsFlown++ % kStepsPerDecision == 0) {
         const PlayerControll& control = controller.playerControll();
         const Done_DestroyByContact1& contacts = controller.doneDestroyByContactPlayer();
@@ -63,7 +65,8 @@ void Pilot::Steer(const Done_GameController& controller) {
                             .radius = contacts.bodyCollider->WorldRadius(),
                             .box = {{control.xMin, control.yMin}, {control.xMax, control.yMax}},
                             .goal = goal,
-                            .shielded = std::max(0.f, contacts.countDownShield - kShieldMargin)};
+                            .shielded = std::max(0.f, contacts.countDownShield - kShieldMargin),
+                            .impatient = Time::Now() - scoredAt > kPatience};
         goal = ChooseCourse(flight, sight.Recall());
     }
     Input::Move(kFinger, Screen::ToPixel(MoveTowards(ship, goal, kHandSpeed * Time::kStep)));

@@ -31,6 +31,9 @@ private:
     bool fingerDown = false;
     Vec2 goal{};
     int stepsFlown = 0;
+    // The score, and when it last changed.
+    int score = -1;
+    float scoredAt = 0.f;
 };
 
 }  // namespace hf::playtest

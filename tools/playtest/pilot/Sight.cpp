@@ -15,15 +15,27 @@
 namespace hf::playtest {
 namespace {
 
-constexpr LayerMask kDeadlyMask =
-    MaskOf(kEnemyLayer) | MaskOf(kEnemyCoreLayer) | MaskOf(kEnemyShotLayer) | MaskOf(kPatternShotLayer);
+constexpr LayerMask kUnitMask = MaskOf(kEnemyLayer) | MaskOf(kEnemyCoreLayer);
+constexpr LayerMask kShotMask = MaskOf(kEnemyShotLayer) | MaskOf(kPatternShotLayer);
 constexpr float kBeamRadius = 0.12f;
-// What moves faster than this has been put somewhere else.
-constexpr float kFastest = 30.f;
+// What moves or turns faster than this has been put somewhere else, or has rounded a corner.
+constexpr float kFastest = 30.f, kSharpestTurn = 400.f;
+// An enemy faster than this is on its way somewhere.
+constexpr float kLaneSpeed = 1.5f;
+constexpr int kStepsPerLaneMark = 10;
 
-bool InSight(Vec2 point, float radius) {
-    const Vec2 half = Screen::HalfField();
-    return std::abs(point.x) < half.x + radius && std::abs(point.y) < half.y + radius;
+bool InSight(const Blip& blip) {
+    // Pictures are larger than what kills.
+    const Vec2 edge = Screen::HalfField() + blip.radius + 0.2f;
+    return std::abs(blip.position.x) < edge.x && std::abs(blip.position.y) < edge.y;
+}
+
+void ReadMotion(Blip& blip, const Blip& stepBefore) {
+    const Vec2 velocity = (blip.position - stepBefore.position) / Time::kStep;
+    if (glm::length(velocity) > kFastest) return;
+    blip.velocity = velocity;
+    const float turn = AngleBetween(AngleOf(stepBefore.velocity), AngleOf(velocity)) / Time::kStep;
+    if (std::abs(turn) < kSharpestTurn) blip.turn = Lerp(stepBefore.turn, turn, 0.4f);
 }
 
 // Points from one end to the other, close enough for circles of this radius to leave no way through.
@@ -50,58 +62,72 @@ float PrizeWorth(const Object& drop) {
 
 }  // namespace
 
+Blip Blip::After(float seconds) const {
+    Blip later = *this;
+    later.position += Rotated(velocity, turn * seconds / 2.f) * seconds;
+    later.velocity = Rotated(velocity, turn * seconds);
+    return later;
+}
+
 void Sight::Watch() {
     lastTracks = std::exchange(tracks, {});
     View view;
-    for (Collider* collider : Contacts::All(kDeadlyMask)) NoteShape(*collider, 0.f, view.dangers);
+    for (Collider* collider : Contacts::All(kUnitMask)) NoteShape(*collider, {.swerves = true}, view.dangers);
+    for (Collider* collider : Contacts::All(kShotMask)) NoteShape(*collider, {}, view.dangers);
     for (Collider* collider : Contacts::All(MaskOf(kDropLayer))) {
-        NoteShape(*collider, PrizeWorth(collider->object), view.prizes);
+        NoteShape(*collider, {.worth = PrizeWorth(collider->object)}, view.prizes);
     }
     for (Collider* collider : Contacts::All(kShootableMask)) {
-        const auto& unit = collider->object.Get<Done_DestroyByContact>();
+        auto& unit = collider->object.Get<Done_DestroyByContact>();
         // A wounded enemy is finished first, and a missile is only in the way.
         const float worth = (unit.ISENEMY ? 1.f : 0.f) + 0.5f * (1.f - unit.currentHealth / unit.OriginalHealth);
-        Note(*collider, {collider->WorldCentre()}, collider->WorldRadius(), worth, view.targets);
+        Note(unit, {collider->WorldCentre()}, {.radius = collider->WorldRadius(), .worth = worth}, view.targets);
         if (unit.findSuccess && unit.Target && unit.line && unit.line->IsLive()) {
             const auto beam = Chain(unit.object.Position(), unit.Target->Position(), kBeamRadius);
-            Note(*unit.line, beam, kBeamRadius, 0.f, view.dangers);
+            Note(*unit.line, beam, {.radius = kBeamRadius}, view.dangers);
         }
     }
-    views.push_back(std::move(view));
-    if (views.size() > kDelaySteps + 1) views.pop_front();
+    views.push_front(std::move(view));
+    if (views.size() > kDelaySteps + kMemorySteps) views.pop_back();
 }
 
 View Sight::Recall() const {
     if (views.empty()) return {};
-    View view = views.front();
-    const float age = float(views.size() - 1) * Time::kStep;
+    const std::size_t delay = std::min<std::size_t>(kDelaySteps, views.size() - 1);
+    View view = views[delay];
     for (auto* blips : {&view.dangers, &view.targets, &view.prizes}) {
-        for (Blip& blip : *blips) blip.position = blip.At(age);
+        for (Blip& blip : *blips) blip = blip.After(float(delay) * Time::kStep);
+    }
+    for (std::size_t past = delay; past < views.size(); past += kStepsPerLaneMark) {
+        for (const Blip& danger : views[past].dangers) {
+            if (danger.swerves && glm::length(danger.velocity) > kLaneSpeed) view.lanes.push_back(danger.position);
+        }
     }
     return view;
 }
 
-void Sight::NoteShape(Collider& collider, float worth, std::vector<Blip>& into) {
+void Sight::NoteShape(Collider& collider, Blip kind, std::vector<Blip>& into) {
     const Vec2 centre = collider.WorldCentre();
-    if (!collider.IsBox()) return Note(collider, {centre}, collider.WorldRadius(), worth, into);
+    kind.radius = collider.WorldRadius();
+    if (!collider.IsBox()) return Note(collider, {centre}, kind, into);
 
     const Vec2 half = glm::abs(collider.size * collider.object.WorldScale()) / 2.f;
-    const float radius = std::min(half.x, half.y);
+    const float thickness = std::min(half.x, half.y);
     const Vec2 reach = half.x > half.y ? collider.object.Right() * half.x : collider.object.Up() * half.y;
-    const Vec2 end = reach - Normalized(reach) * radius * 0.6f;
-    Note(collider, Chain(centre - end, centre + end, radius), radius * 1.15f, worth, into);
+    const Vec2 end = reach - Normalized(reach) * thickness * 0.6f;
+    kind.radius = thickness * 1.15f;
+    Note(collider, Chain(centre - end, centre + end, thickness), kind, into);
 }
 
-void Sight::Note(Component& thing, const std::vector<Vec2>& points, float radius, float worth,
-                 std::vector<Blip>& into) {
-    const auto last = lastTracks.find(&thing);
-    const bool known = last != lastTracks.end() && last->second.size() == points.size();
+void Sight::Note(Component& thing, const std::vector<Vec2>& points, const Blip& kind, std::vector<Blip>& into) {
+    const std::vector<Blip>& before = lastTracks[&thing];
+    std::vector<Blip>& now = tracks[&thing];
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vec2 velocity = known ? (points[i] - last->second[i]) / Time::kStep : Vec2{};
-        if (!InSight(points[i], radius)) continue;
-        into.push_back({points[i], glm::length(velocity) < kFastest ? velocity : Vec2{}, radius, worth});
+        Blip& blip = now.emplace_back(kind);
+        blip.position = points[i];
+        if (before.size() == points.size()) ReadMotion(blip, before[i]);
+        if (InSight(blip)) into.push_back(blip);
     }
-    tracks[&thing] = points;
 }
 
 }  // namespace hf::playtest

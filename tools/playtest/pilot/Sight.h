@@ -15,18 +15,27 @@ struct Blip {
     float radius = 0.f;
     // How much the pilot wants it: a target dead, a prize collected.
     float worth = 0.f;
+    // It flies by its own will, and may turn at any moment; and how fast it is turning, in degrees a second.
+    bool swerves = false;
+    float turn = 0.f;
 
+    // Where it gets to by flying straight on.
     Vec2 At(float seconds) const { return position + velocity * seconds; }
+    // Itself after following its curve for a while.
+    Blip After(float seconds) const;
 };
 
 struct View {
     std::vector<Blip> dangers, targets, prizes;
+    // Where enemies have just flown by. Others tend to follow.
+    std::vector<Vec2> lanes;
 };
 
 // The pilot's eyes. Like a human's, they report late, and the mind makes up for it by assuming that things fly on.
 class Sight {
 public:
-    static constexpr int kDelaySteps = 12;
+    // It reacts after a fifth of a second, and remembers a second more.
+    static constexpr int kDelaySteps = 12, kMemorySteps = 60;
 
     // Call once a step.
     void Watch();
@@ -34,13 +43,13 @@ public:
     View Recall() const;
 
 private:
-    // Gives each point the velocity at which it has come from the last step.
-    void Note(Component& thing, const std::vector<Vec2>& points, float radius, float worth, std::vector<Blip>& into);
-    void NoteShape(Collider& collider, float worth, std::vector<Blip>& into);
+    // Puts a copy of `kind` at each point, with the motion that has brought it there from the last step.
+    void Note(Component& thing, const std::vector<Vec2>& points, const Blip& kind, std::vector<Blip>& into);
+    void NoteShape(Collider& collider, Blip kind, std::vector<Blip>& into);
 
-    std::deque<View> views;  // Oldest first.
+    std::deque<View> views;  // Newest first.
     // Where things were in the last step, and are in this one.
-    std::unordered_map<const Component*, std::vector<Vec2>> lastTracks, tracks;
+    std::unordered_map<const Component*, std::vector<Blip>> lastTracks, tracks;
 };
 
 }  // namespace hf::playtest
