@@ -45,9 +45,9 @@ Object& AddWings(Object& parent, const char* skin, const char* animation) {
     return wings;
 }
 
-// One step of the first-play hint: a line of advice in the middle of the field.
+// One step of the first-play hint: a line of advice, above where the ship flies in.
 Widget<> AddHintStep(Object& hint, const char* key) {
-    const auto step = AddNode(hint).At(0, -110);
+    const auto step = AddNode(hint).At(0, 150);
     AddLabel(step, key, Style::Heading, {640.f, 100.f});
     return step;
 }
@@ -56,7 +56,7 @@ void AddHint(Stage& stage, PlayerControll& control) {
     const auto hint = AddNode(stage.screens).Fill().Hidden();
     control.Tutorial = hint;
     const auto drag = AddHintStep(hint, "HintDrag");
-    AddIcon(drag, "icons/hand", 130).At(20, -290).With<Sway>(150.f, 2.4f);
+    AddIcon(drag, "icons/hand", 130).At(20, -530).With<Sway>(150.f, 2.4f);
     control.Tutorial1 = drag;
     control.Tutorial2 = AddHintStep(hint, "HintDodge").Hidden().With<PopIn>();
     control.Tutorial3 = AddHintStep(hint, "HintCollect").Hidden().With<PopIn>();

@@ -1,5 +1,8 @@
 #include "session/fighter/ManageSekeletonPlayer.h"
 
+#include <spdlog/spdlog.h>
+
+#include "core/state/ClassPlayerPreft.h"
 #include "core/util/ActionHelper.h"
 #include "engine/draw/Particles.h"
 #include "engine/rig/Rig.h"
@@ -18,6 +21,7 @@ void ManageSekeletonPlayer::SetAnimCharacter(int fighter, int index) {
     const Ref<Rig> rig = allTransformer.skeletonTransformers.at(fighter);
     if (!rig || rig->Animation() == AnimationName(index)) return;
 
+    spdlog::debug("name anim = {}", index);
     const bool transforms = index == FighterForm::kToRobot || index == FighterForm::kToPower;
     SetAnimation(fighter, index, !transforms);
     TurnOnEffect(fighter, skinnedEffects, transforms);
@@ -37,6 +41,7 @@ void ManageSekeletonPlayer::SetSkinFighterOrTransform(int fighter) {
 
     const InfoFighter& record = FighterData::Records().at(fighter);
     const bool skinned = WearsSkin(fighter);
+    spdlog::debug(" temp = {}", ClassPlayerPreft::GetsohieuskinTamthoi(fighter));
     rig->object.SetActive(true);
     rig->SetSkin(skinned ? record.nameSkinTransformersSkin() : record.nameSkinTransformers());
     TurnOnEffect(fighter, skinned, false);

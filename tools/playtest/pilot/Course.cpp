@@ -8,7 +8,6 @@ namespace {
 
 // Seconds that the pilot looks ahead.
 constexpr float kHorizon = 1.1f;
-constexpr float kHomeHeight = -3.f;
 // Above this the enemies are all around, and no shot finds them.
 constexpr float kHighestCalm = -1.5f;
 constexpr float kClimbCost = 2.f;
@@ -74,7 +73,7 @@ float EdgeCost(const Rect& box, Vec2 goal) {
 
 // Under the enemy that is least out of the way, leading it by the shots' time of flight.
 Vec2 FiringPosition(const Flight& flight, const View& view) {
-    Vec2 best{0.f, kHomeHeight};
+    Vec2 best{0.f, flight.homeHeight};
     float bestEffort = 1e9f;
     for (const Blip& target : view.targets) {
         const float height = target.position.y - flight.box.min.y;
@@ -83,7 +82,7 @@ Vec2 FiringPosition(const Flight& flight, const View& view) {
         const float effort = std::abs(x - flight.ship.x) + 0.15f * height - target.worth;
         if (effort >= bestEffort) continue;
         bestEffort = effort;
-        best = {x, std::min(kHomeHeight, target.position.y - 1.5f)};
+        best = {x, std::min(flight.homeHeight, target.position.y - 1.5f)};
     }
     return best;
 }

@@ -12,6 +12,8 @@ struct Flight {
     float radius = 0.f;
     // Where the ship may go.
     Rect box;
+    // The height from which it likes to fire.
+    float homeHeight = 0.f;
     // Where it was last headed.
     Vec2 goal{};
     // Seconds for which nothing can hurt it.

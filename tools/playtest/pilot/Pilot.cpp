@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Course.h"
+#include "engine/base/Random.h"
 #include "engine/base/Screen.h"
 #include "engine/input/Input.h"
 #include "session/Done_GameController.h"
@@ -45,6 +46,8 @@ void Pilot::Fly() {
         // The finger comes down on the ship, which from then on is exactly where the finger is.
         held = marker->object;
         goal = held->Position();
+        // No two attempts are alike. The game's stream is only looked at, so that the run stays the same.
+        homeHeight = RandomStream(Random::game.State()).Range(-4.f, -2.4f);
         fingerDown = true;
         Input::Press(kFinger, Screen::ToPixel(goal));
     }
@@ -64,6 +67,7 @@ void Pilot::Steer(const Done_GameController& controller) {
         const Flight flight{.ship = ship,
                             .radius = contacts.bodyCollider->WorldRadius(),
                             .box = {{control.xMin, control.yMin}, {control.xMax, control.yMax}},
+                            .homeHeight = homeHeight,
                             .goal = goal,
                             .shielded = std::max(0.f, contacts.countDownShield - kShieldMargin),
                             .impatient = Time::Now() - scoredAt > kPatience};

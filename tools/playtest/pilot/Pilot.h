@@ -30,6 +30,7 @@ private:
     Ref<Object> held;
     bool fingerDown = false;
     Vec2 goal{};
+    float homeHeight = 0.f;
     int stepsFlown = 0;
     // The score, and when it last changed.
     int score = -1;
