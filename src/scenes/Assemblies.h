@@ -40,6 +40,7 @@ void AddFormDefeat(Stage& stage);
 void AddFormAllButon(Stage& stage);
 void AddFormWinDailyChallenger(Stage& stage);
 void AddPanelGiftEndGame(Stage& stage);
+void AddDailyRewards(Stage& stage);
 void AddResultShadows(Stage& stage);
 
 // --- Menus

@@ -22,6 +22,7 @@ void AddPlayField(Stage& stage) {
     AddFighter(stage);
     AddBackgrounds(stage);
     AddEndlessPool(stage);
+    AddDailyRewards(stage);
     AddManagePackCountDownTime(stage);
 }
 
@@ -69,8 +70,8 @@ void AddSessionScreens(Stage& stage) {
     AddWarning(stage);
     AddShowEffectVipInGame(stage);
     AddUIGameplayManager(stage);
-    AddFormShowVictoryStep1(stage);
     AddResultShadows(stage);
+    AddFormShowVictoryStep1(stage);
     AddFormPause(stage);
     AddFormSaveMe(stage);
     AddFormWinCampaign(stage);

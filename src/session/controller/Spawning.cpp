@@ -124,7 +124,7 @@ Routine Done_GameController::Time_On_Level() {
         while (Time::scale == 0.f) co_await NextFrame();
         if (life <= 0 || !is_check_time) co_return;
         ++time_level;
-        if (language) Hud().UpdateTime(Tr("TimeInGame") + std::to_string(time_level));
+        if (language) Hud().UpdateTime(Tr("TimeInGame") + " " + std::to_string(time_level));
         co_await Seconds(1.f);
     }
 }

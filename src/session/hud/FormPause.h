@@ -4,13 +4,19 @@
 
 namespace hf {
 
-// STAND-IN
+// The pause screen: time stands still, and all is silent.
 class FormPause : public FormBase {
 public:
     bool isPause = false;
-    void Pause() {}
-    void Resume() {}
-    void HomeBtn() {}
+
+    // Ignored while the fighter is down, and in the very first level.
+    void Pause();
+    void Resume();
+    // Gives the session up.
+    void HomeBtn();
+
+private:
+    void SetPaused(bool paused);
 };
 
 }  // namespace hf

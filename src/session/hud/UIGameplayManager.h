@@ -1,40 +1,52 @@
 #pragma once
 
+#include <string>
+
 #include "core/screens/FormBase.h"
-#include "core/state/ClassPlayerPreft.h"
-#include "session/Done_GameController.h"
 
 namespace hf {
 
 class Text;
 
-// STAND-IN
+// The heads-up display.
 class UIGameplayManager : public FormBase {
 public:
-    Ref<Text> txtWave;
-    Ref<Text> txtPower;
-    Ref<Text> time;
-    Ref<Object> newKhien;
-    Ref<Object> newTenlua;
+    Ref<Text> txtLife, txtPower, txtWave, _scoreText, txtCoinBonus;
+    // The lines of the levels with waves, and those of the boss fights.
+    Ref<Object> gridCampaign, gridBoss;
+    Ref<Text> txtLevel_title, time;
+    Ref<Text> txtLevel_titleBoss, CombatPower, txtModeBoss;
+    // The buttons of the shield and the rocket booster.
+    Ref<Object> newKhien, newTenlua;
     Ref<Object> PauseBtn;
-    void SetMode() {}
-    void Default() { Done_GameController::Current->life = ClassPlayerPreft::LevelName.Get() != 0 ? 2 : 10000; }
-    void UpdateLife(int /*lives*/) {}
-    void UpdateScore(int /*score*/) {}
-    void UpdateCoinBonus(int /*coins*/) {}
-    void UpdatePower(const std::string& /*text*/) {}
-    void UpdatetxtLevel_title(const std::string& /*text*/) {}
-    void UpdatetxtLevel_titleBoss(const std::string& /*text*/) {}
-    void UpdateTime(const std::string& /*text*/) {}
-    void SetCampaign() {}
-    void SetEndless() {}
-    void SetTestFighter() {}
-    void SetBoss() {}
-    void SetDailyChalenger() {}
-    void Pause() {}
-    void SpawRocket() {}
-    void UseShield() {}
-    void HackWin() {}
+
+    void Open() override;
+    void Close() override;
+    // Opens it with the lines of the stored play type.
+    void SetMode();
+    // Resets it for a new session, and sets the starting lives.
+    void Default();
+
+    void UpdateLife(int lives) const;
+    void UpdateScore(int score) const;
+    void UpdateCoinBonus(int coins) const;
+    void UpdatePower(const std::string& text) const;
+    void UpdatetxtLevel_title(const std::string& text) const;
+    void UpdatetxtLevel_titleBoss(const std::string& text) const;
+    void UpdateTime(const std::string& text) const;
+
+    // The titles of each play type.
+    void SetCampaign() const;
+    void SetEndless() const;
+    void SetTestFighter() const;
+    void SetBoss() const;
+    void SetDailyChalenger() const;
+
+    // The buttons.
+    void Pause() const;
+    void SpawRocket() const;
+    void UseShield() const;
+    void HackWin() const;
 };
 
 }  // namespace hf

@@ -1,17 +1,28 @@
 #pragma once
 
-#include "core/screens/FormBase.h"
+#include <string>
+
+#include "session/results/ResultScreen.h"
 
 namespace hf {
 
-// STAND-IN
-class FormDefeat : public FormBase {
-public:
-    Ref<Object> TextWordRank;
-    Ref<Object> btnWorldRank;
+class Text;
 
-    void SetTxtScoreTitle(bool /*isCampaign*/) {}
-    void Updatetotal_defeat(const std::string& /*value*/) {}
+// The defeat screen.
+class FormDefeat : public ResultScreen {
+public:
+    // The score or the time, its label, and the label of the reward.
+    Ref<Text> total_defeat, DF_Score_Title, DF_Coin_title;
+    // Where the button bar puts its replay and upgrade buttons.
+    Ref<Object> ReplayCampaign, tranUpgradeCampaign;
+
+    void Open() override;
+    // Labels the figure as a score, or as a time.
+    void SetTxtScoreTitle(bool isCampaign) const;
+    void Updatetotal_defeat(const std::string& value) const;
+
+    Vec2 GetReplayCampaign() const { return ReplayCampaign->Position(); }
+    Vec2 GettranUpgradeCampaign() const { return tranUpgradeCampaign->Position(); }
 };
 
 }  // namespace hf

@@ -1,16 +1,52 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/screens/FormBase.h"
 
 namespace hf {
 
-// STAND-IN
+class Image;
+class Text;
+
+// The result of the daily challenge: its reward with a drawn card, and the offer of a run for twice or four times as much.
 class FormWinDailyChallenger : public FormBase {
 public:
+    // Set before it is opened.
     bool isVictory = false;
-    void SetNameBoss(const std::string& /*nameBoss*/) {}
-    void PaidX2() {}
-    void PaidX4() {}
+
+    Ref<Text> titleText;
+    Ref<Object> imgWin, imgLost;
+    // A win's line about the boss and its two lines of offer; a loss has two lines of offer.
+    Ref<Text> yourRewardWin, dix, dix2;
+    Ref<Text> yourRewardDefeat, DixDefeat;
+    // The rewards, their amounts, and the badges that a loss puts on them.
+    Ref<Object> AllVic;
+    Ref<Text> txtCoin, txtGem, txtCard;
+    std::vector<Ref<Text>> allX2;
+    // The card, and its spinning back while it is being drawn.
+    Ref<Image> imgCard;
+    Ref<Object> animationCard;
+    Ref<Object> btnx2, btnX4;
+
+    // Pays the reward of a win.
+    void Open() override;
+    void SetNameBoss(const std::string& nameBoss) const;
+
+    void BuyIAPX2() const;
+    void BuyIAPX4() const;
+    // The pack has been granted: goes home, where the paid run starts.
+    void PaidX2();
+    void PaidX4();
+
+private:
+    void ShowOffer(int run) const;
+    void SetGift() const;
+    void Earn() const;
+    void SetFirstShow() const;
+    Routine Reveal(int run) const;
+    void StartPaidRun(int run, int nextStep);
 };
 
 }  // namespace hf

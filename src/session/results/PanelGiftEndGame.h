@@ -4,11 +4,14 @@
 
 namespace hf {
 
-// STAND-IN
+// Offers a prize for a video at the end of a game, and then hands over to the after-game pop-ups.
 class PanelGiftEndGame : public FormBase {
 public:
-    void Show() {}
-    void Hide() {}
+    // The first level has no such offer.
+    void Show();
+    void Hide();
+    void OnClickGet();
+    void OnClickNoThanks() { Hide(); }
 };
 
 }  // namespace hf

@@ -8,6 +8,7 @@
 #include "engine/contacts/Contacts.h"
 #include "engine/scene/Scene.h"
 #include "session/Done_GameController.h"
+#include "session/hud/FormMiniShop.h"
 #include "session/Layers.h"
 #include "session/Tags.h"
 #include "session/drops/ManageSpawPresent.h"
@@ -105,11 +106,18 @@ const Command play("play CODE", [](Session& session, const Words& words) {
     if (!home) throw std::runtime_error("a level is chosen in the home scene");
     Done_GameController& controller = *Done_GameController::Current;
     controller.ChosenLvCampaign = false;
+    // The pre-level screen picks the highest open difficulty; one that the script has stored holds over that.
+    const auto difficulty = ClassPlayerPreft::difficulty.Exists() ? std::optional(ClassPlayerPreft::difficulty.Get()) : std::nullopt;
     controller.luachontenman(code);
     // These codes wait for a screen's start button.
     const bool opensShop =
         code == LevelCode::kEndless || (code <= kCampaignLevelCount && ClassPlayerPreft::LevelName.Exists());
-    if (opensShop || code == LevelCode::kDailyChosenFighter || code == LevelCode::kTryOut) controller.StartGame();
+    if (opensShop) {
+        session.Wait(0.6f);
+        if (difficulty) ClassPlayerPreft::difficulty.Set(*difficulty);
+        home->formMiniShop->StartPlay();
+    }
+    if (code == LevelCode::kDailyChosenFighter || code == LevelCode::kTryOut) controller.StartGame();
 
     for (const float limit = session.Seconds() + 10.f; !InGameplay(); session.Step()) {
         if (session.Seconds() > limit) throw std::runtime_error("that code starts no session");

@@ -1,0 +1,92 @@
+#include "session/results/FormWinCampaign.h"
+
+#include "core/screens/ManageUIAllScene.h"
+#include "core/screens/ManagerUIIngame.h"
+#include "core/state/ClassPlayerPreft.h"
+#include "core/state/Earn_gift.h"
+#include "core/texts/LocalizationManager.h"
+#include "core/util/Numbers.h"
+#include "engine/base/Random.h"
+#include "engine/ui/Text.h"
+#include "meta/packs/ManagePackCountDownTime.h"
+#include "meta/rewards/FormEarnGift.h"
+#include "services/Vek_Interface.h"
+#include "session/Done_GameController.h"
+
+namespace hf {
+namespace {
+
+// Exists once double coins have been bought.
+constexpr StoredInt kDoubleCoins{"x2coin"};
+
+// A first clear may give one of the first five boosters or a gem, at a tenth each. All else is coins.
+std::pair<std::string, int> DrawVideoPrize(bool isFirstClear, int reward) {
+    const int tenth = isFirstClear ? Random::Range(0, 100) / 10 : 0;
+    if (tenth == 9) return {"gem", 1};
+    if (tenth >= 4) return {ClassPlayerPreft::kBoosterStock[tenth - 4].Name(), 1};
+    const int coins = int(Random::Range(0.7f, 1.2f) * float(reward));
+    return {"gold", coins > 0 ? coins : Random::Range(100, 300)};
+}
+
+}  // namespace
+
+void FormWinCampaign::Open() {
+    OpenWithRank(true);
+    txtTitle->text = ToUpper(Tr(ClassPlayerPreft::typePlay.Get() == PlayType::kEndless ? "Result" : "Victory"));
+}
+
+void FormWinCampaign::Updatetotal_victory(const std::string& value, int Mode) const {
+    constexpr const char* kLabels[] = {"Yourscore", "Wave", "TimeInGame"};
+    total_victory->text = value;
+    if (Mode >= 0 && Mode < std::ssize(kLabels)) YourScore->text = Tr(kLabels[Mode]);
+}
+
+void FormWinCampaign::UpdateTxtCoin(int value) const { txtCoin->text = Grouped(kDoubleCoins.Exists() ? 2 * value : value); }
+
+void FormWinCampaign::SettxtFirst(int gem) const {
+    txtFirst->text = std::to_string(gem);
+    objFirst->SetActive(true);
+}
+
+void FormWinCampaign::X2AllEndGame(int tiencong, int BonusCoin) {
+    ManagePackCountDownTime& timers = *ManageUIAllScene::current->managePackCountDownTime;
+    canDouble = true;
+    if (kDoubleCoins.Exists()) {
+        X2coinSuccess(tiencong, BonusCoin);
+    } else {
+        (timers.isSaleX2 ? X2ForeverSaleBtn : X2foreverNoSaleBtn)->SetActive(true);
+    }
+    ManagerUIIngame::current->mashShadowInGame->SetActive(false);
+    timers.isSetTimeLeftSaleX2Coin = true;
+}
+
+void FormWinCampaign::X2coinSuccess(int CoinReward, int BonusCoin) {
+    if (!std::exchange(canDouble, false)) return;
+    txtCoin->text = Grouped(2 * (CoinReward + BonusCoin));
+    Earn_gift::Earn("gold", CoinReward + BonusCoin);
+    X2foreverNoSaleBtn->SetActive(false);
+    X2ForeverSaleBtn->SetActive(false);
+    Tween::Scale(imgX2->SetActive(true).SetScale(5.f), 1.f, 0.2f);
+}
+
+void FormWinCampaign::X2CoinByVideoAllOption() { X2coinSuccess(controller->GetCoinAddOnVictory(), controller->BonusCoin); }
+
+void FormWinCampaign::EndShowX2Coin() const {
+    X2foreverNoSaleBtn->SetActive(false);
+    X2ForeverSaleBtn->SetActive(false);
+    ManageUIAllScene::current->managePackCountDownTime->isSetTimeLeftSaleX2Coin = false;
+}
+
+void FormWinCampaign::PurchaseItem(int itemId) const { Vek_Interface::Current->PurchaseItem(itemId); }
+
+void FormWinCampaign::OnClickGetReward(Callback<> callback) {
+    Vek_Interface::Current->ShowVideoAd(VideoReward::kVictory, {this, [this] { OnRewardAdcallback(); }}, std::move(callback));
+}
+
+void FormWinCampaign::OnRewardAdcallback() const {
+    const auto [kind, amount] = DrawVideoPrize(controller->GetIsCheckNewLevelToAddCoin(), controller->GetCoinAddOnVictory());
+    Earn_gift::Earn(kind, amount);
+    ManageUIAllScene::current->formEarnGift->HieuUngNhanTien({kind}, {amount});
+}
+
+}  // namespace hf

@@ -1,0 +1,120 @@
+#include "session/results/FormWinDailyChallenger.h"
+
+#include <algorithm>
+
+#include "core/screens/ManagerUIIngame.h"
+#include "core/state/ClassPlayerPreft.h"
+#include "core/state/Earn_gift.h"
+#include "core/texts/LocalizationManager.h"
+#include "core/util/Numbers.h"
+#include "engine/base/Random.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "services/Vek_Interface.h"
+#include "session/Done_GameController.h"
+#include "session/fighter/FighterData.h"
+#include "session/results/FormAllButon.h"
+#include "session/results/InfoGiftDailyChalenger.h"
+
+namespace hf {
+namespace {
+
+namespace Stored = ClassPlayerPreft;
+
+// The values of "typeResult".
+constexpr int kFreeRun = 0, kDoubledRun = 1, kFourfoldRun = 2;
+constexpr int kDoubledRunPack = 64, kFourfoldRunPack = 65;
+
+// The later a fighter, the rarer its card.
+const InfoFighter& RandomTypeCard() {
+    constexpr int kPercentBelow[] = {20, 40, 58, 73, 85, 94, 100};
+    return FighterData::Records().at(std::ranges::upper_bound(kPercentBelow, Random::Range(0, 100)) - kPercentBelow);
+}
+
+}  // namespace
+
+void FormWinDailyChallenger::Open() {
+    const int run = Stored::typeResult.Get();
+    ShowOffer(run);
+    SetGift();
+    if (isVictory) Earn();
+    ManagerUIIngame::current->mashShadowInGame->SetActive(false);
+    FormBase::Open();
+    SetFirstShow();
+    StartRoutine(Reveal(run));
+}
+
+void FormWinDailyChallenger::SetNameBoss(const std::string& nameBoss) const {
+    yourRewardWin->text = Tr("beaten1") + "<color=red>" + nameBoss + "</color>" + Tr("beaten2");
+}
+
+void FormWinDailyChallenger::ShowOffer(int run) const {
+    if (run == kFourfoldRun) {
+        dix->text = DixDefeat->text = Tr("ComeBacktomorrow");
+        yourRewardDefeat->text = dix2->text = "";
+        return;
+    }
+    dix->text = yourRewardDefeat->text = Tr(run == kFreeRun ? "Playagain2" : "Playagain4");
+    dix2->text = DixDefeat->text = Tr(run == kFreeRun ? "ThisTimeYouWillGetX2" : "ThisTimeYouWillGetX4");
+    for (const auto& badge : allX2) {
+        badge->text = run == kFreeRun ? "x2" : "x4";
+        badge->object.Parent()->SetActive(!isVictory);
+    }
+}
+
+void FormWinDailyChallenger::SetGift() const {
+    txtCoin->text = Grouped(Stored::coinDailyChalenger.Get());
+    txtGem->text = Grouped(Stored::gemDailyChalenger.Get());
+    txtCard->text = Grouped(Stored::cardDailyChalenger.Get());
+}
+
+void FormWinDailyChallenger::Earn() const {
+    const InfoFighter& drawn = RandomTypeCard();
+    imgCard->picture = drawn.spriteCard();
+    Earn_gift::Earn("gold", Stored::coinDailyChalenger.Get());
+    Earn_gift::Earn("gem", Stored::gemDailyChalenger.Get());
+    drawn.SetCountCard(drawn.GetCountCard() + Stored::cardDailyChalenger.Get());
+}
+
+void FormWinDailyChallenger::SetFirstShow() const {
+    titleText->text = ToUpper(Tr(isVictory ? "Victory" : "Defeat"));
+    imgWin->SetActive(isVictory);
+    imgLost->SetActive(!isVictory);
+    for (const auto& line : {yourRewardWin, dix, dix2}) line->object.SetActive(isVictory);
+    for (const auto& line : {yourRewardDefeat, DixDefeat}) line->object.SetActive(!isVictory);
+    for (const auto& later : {AllVic, btnx2, btnX4, Ref<Object>(imgCard->object)}) later->SetActive(false);
+}
+
+Routine FormWinDailyChallenger::Reveal(int run) const {
+    if (isVictory) {
+        co_await Seconds(3.f);
+        controller->MoveFighterVictory();
+        controller->Turn_Off_Fire();
+        co_await Seconds(0.5f);
+    }
+    co_await Seconds(0.1f);
+    AllVic->SetActive(true);
+    co_await Seconds(0.4f);
+    animationCard->SetActive(true);
+    co_await Seconds(2.132f);
+    animationCard->SetActive(false);
+    imgCard->object.SetActive(true);
+    ManagerUIIngame::current->formAllButon->OpenInDailyChalenger();
+    btnx2->SetActive(run == kFreeRun);
+    btnX4->SetActive(run == kDoubledRun);
+}
+
+void FormWinDailyChallenger::BuyIAPX2() const { Vek_Interface::Current->PurchaseItem(kDoubledRunPack); }
+void FormWinDailyChallenger::BuyIAPX4() const { Vek_Interface::Current->PurchaseItem(kFourfoldRunPack); }
+void FormWinDailyChallenger::PaidX2() { StartPaidRun(kDoubledRun, NextStep::kFirstPaidDaily); }
+void FormWinDailyChallenger::PaidX4() { StartPaidRun(kFourfoldRun, NextStep::kSecondPaidDaily); }
+
+void FormWinDailyChallenger::StartPaidRun(int run, int nextStep) {
+    Close();
+    Stored::typeResult.Set(run);
+    InfoGiftDailyChalenger::Current->SetGiftDailyChalenger();
+    Stored::Nextlevel.Set(nextStep);
+    controller->HomeBtn();
+}
+
+}  // namespace hf

@@ -1,0 +1,35 @@
+#include "session/results/InfoGiftDailyChalenger.h"
+
+#include <algorithm>
+
+#include "core/state/ClassPlayerPreft.h"
+#include "engine/base/Data.h"
+
+namespace hf {
+
+void InfoGiftDailyChalenger::OnCreate() {
+    Current = this;
+    const Data file = Data::Load("daily_rewards.json");
+    const auto column = [&](const std::string& name) {
+        if (file[name].Size() != kCampaignLevelCount + 1) file[name].Fail("needs an entry for every campaign progress");
+        return file[name].As<std::vector<int>>();
+    };
+    for (std::size_t i = 0; const std::string run : {"Free", "X2", "X4"}) {
+        tables[i++] = {column("coint" + run), column("gem" + run), column("card" + run)};
+    }
+}
+
+void InfoGiftDailyChalenger::SetGiftDailyChalenger() {
+    const int run = ClassPlayerPreft::typeResult.Get();
+    if (run >= 0 && run < std::ssize(tables)) {
+        const int progress = std::clamp(ClassPlayerPreft::LevelName.Get(), 0, kCampaignLevelCount);
+        coin = tables[run].coins[progress];
+        gem = tables[run].gems[progress];
+        card = tables[run].cards[progress];
+    }
+    ClassPlayerPreft::coinDailyChalenger.Set(coin);
+    ClassPlayerPreft::gemDailyChalenger.Set(gem);
+    ClassPlayerPreft::cardDailyChalenger.Set(card);
+}
+
+}  // namespace hf
