@@ -43,18 +43,23 @@ void AddUIGameplayManager(Stage& stage) {
     hud.gridCampaign = AddNode(screen).Fill();
     hud._scoreText = AddLine(*hud.gridCampaign, 38, 36);
     hud.txtLevel_title = AddLine(*hud.gridCampaign, 78, 24, kSkyText);
-    hud.txtCoinBonus = AddLine(*hud.gridCampaign, 0, 26, kGoldText).Size(180, 40).AlignRight().Pin(Anchor::kTopRight, -106, -38);
-    hud.time = AddLine(*hud.gridCampaign, 0, 26, kGoldText).Size(180, 40).AlignRight().Pin(Anchor::kTopRight, -106, -38);
+    hud.txtCoinBonus =
+        AddLine(*hud.gridCampaign, 0, 26, kGoldText).Size(180, 40).AlignRight().Pin(Anchor::kTopRight, -106, -38);
+    hud.time =
+        AddLine(*hud.gridCampaign, 0, 26, kGoldText).Size(180, 40).AlignRight().Pin(Anchor::kTopRight, -106, -38);
     hud.gridBoss = AddNode(screen).Fill();
     hud.txtLevel_titleBoss = AddLine(*hud.gridBoss, 38, 32).Size(500, 44);
     hud.txtModeBoss = AddLine(*hud.gridBoss, 78, 24, kSkyText);
-    hud.CombatPower = AddLine(*hud.gridBoss, 0, 22, kSkyText).Size(240, 32).AlignRight().Pin(Anchor::kBottomRight, -136, 86);
+    hud.CombatPower =
+        AddLine(*hud.gridBoss, 0, 22, kSkyText).Size(240, 32).AlignRight().Pin(Anchor::kBottomRight, -136, 86);
     hud.txtWave = AddLine(screen, 110, 22, kQuietText).Hidden();
 
     hud.txtLife = AddGauge(screen, "icons/heart", Anchor::kBottomLeft);
     hud.txtPower = AddGauge(screen, "icons/bolt", Anchor::kBottomRight).Tint(kGoldText);
-    hud.newKhien = AddIconButton(screen, Hue::Indigo, RewardPicture("Present4"), OP(hud, UseShield), 104).Pin(Anchor::kBottomLeft, 68, 210);
-    hud.newTenlua = AddIconButton(screen, Hue::Indigo, RewardPicture("Present3"), OP(hud, SpawRocket), 104).Pin(Anchor::kBottomLeft, 68, 330);
+    hud.newKhien = AddIconButton(screen, Hue::Indigo, RewardPicture("Present4"), OP(hud, UseShield), 104)
+                       .Pin(Anchor::kBottomLeft, 68, 210);
+    hud.newTenlua = AddIconButton(screen, Hue::Indigo, RewardPicture("Present3"), OP(hud, SpawRocket), 104)
+                        .Pin(Anchor::kBottomLeft, 68, 330);
 }
 
 void AddFormInGame(Stage& stage) {

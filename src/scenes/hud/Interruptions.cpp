@@ -33,11 +33,13 @@ void AddFormSaveMe(Stage& stage) {
     AddLabel(panel, "SaveMeQuestion", Style::Body, {520, 76}).At(0, 10);
 
     const Vec2 size{420, 100};
-    const auto buy = AddButton(panel, Hue::Green, RewardPicture("gold"), Plain("0"), OP(form, Add_turn_by_2k_gold), size).At(0, -92);
+    const auto buy =
+        AddButton(panel, Hue::Green, RewardPicture("gold"), Plain("0"), OP(form, Add_turn_by_2k_gold), size).At(0, -92);
     form.GoldHoiSinh = buy.Label();
     form.anhgemHoiSinh = buy.Icon();
     form.tranBtnBuy = AddNode(form.object, size).At(0, -92);
-    form.QuangCaoHoiSinh = AddButton(panel, Hue::Violet, "icons/video", "Free", OP(form, OnClickWatchAds), size).At(0, -208).Hidden();
+    form.QuangCaoHoiSinh =
+        AddButton(panel, Hue::Violet, "icons/video", "Free", OP(form, OnClickWatchAds), size).At(0, -208).Hidden();
     AddLink(panel, "NoThanks", OP(*stage.controller, TuChoiHoiSinh)).Bottom(0, 68);
 }
 

@@ -48,7 +48,8 @@ void AddDifficulties(FormMiniShop& form, Object& parent) {
     const char* const names[] = {"DifficultyNormal", "DifficultyHard", "DifficultyHell"};
     const Hue hues[] = {Hue::Green, Hue::Blue, Hue::Red};
     for (int i = 0; i < 3; ++i) {
-        const auto button = AddButton(group, hues[i], names[i], OP(form, DifficultySetting, i), {182, 98}).At(196 * float(i - 1), 32);
+        const auto button =
+            AddButton(group, hues[i], names[i], OP(form, DifficultySetting, i), {182, 98}).At(196 * float(i - 1), 32);
         button.Label().FontSize(28).Size(168, 40).At(0, -12);
         form.arrBtnChooseDifficul[i] = button;
         form.StarOnBtn[i] = AddIcon(button.Face(), "icons/star", 46).At(0, 30);
@@ -74,14 +75,18 @@ void AddBuyPanel(FormMiniShop& form) {
     const auto panel = AddOverlay(form, form.PanelBuyMiniShop, "BuyBooster", {580, 620}, OP(form, ResetPanelBuyMini));
     AddRays(panel, 330).At(0, 110);
     form.objTypeItem = AddNode(panel);
-    const char* const effects[] = {"BoosterGunInfo", "BoosterPowerInfo", "BoosterLifeInfo", "BoosterBombInfo", "BoosterShieldInfo", "BoosterFighterInfo"};
+    const char* const effects[] = {"BoosterGunInfo",  "BoosterPowerInfo",  "BoosterLifeInfo",
+                                   "BoosterBombInfo", "BoosterShieldInfo", "BoosterFighterInfo"};
     for (int booster = 0; booster < kBoosterCount; ++booster) {
         const auto item = AddNode(*form.objTypeItem);
         AddIcon(item, PictureOf(booster), 170).At(0, 120);
         AddLabel(item, NameOf(booster), Style::Heading, {500, 0}).At(0, -6);
         AddLabel(item, effects[std::min(booster, kFirstFighter)], Style::Body, {500, 80}).At(0, -76);
     }
-    form.giaItemText = AddButton(panel, Hue::Green, RewardPicture("gold"), {}, OP(form, ResetPanelBuyMiniYes), {340, 100}).Bottom(0, 100).Label();
+    form.giaItemText =
+        AddButton(panel, Hue::Green, RewardPicture("gold"), {}, OP(form, ResetPanelBuyMiniYes), {340, 100})
+            .Bottom(0, 100)
+            .Label();
 }
 
 }  // namespace
@@ -114,7 +119,8 @@ void AddFormMiniShop(Stage& stage) {
         AddTakenMark(form, cell, booster, OP(form, DonUsesItem2, booster));
     }
     const auto fighterCell = AddNode(boosters, kTile);
-    form.btnChosenBoosterFighter = AddTile(fighterCell, "icons/fighter", "BoosterFighter", OP(form, ChosenBoosterFighter), kTile);
+    form.btnChosenBoosterFighter =
+        AddTile(fighterCell, "icons/fighter", "BoosterFighter", OP(form, ChosenBoosterFighter), kTile);
 
     form.StartMiniShop = AddButton(form.object, Hue::Gold, "StartLevel", OP(form, StartPlay), {420, 120}).At(0, -452);
     const auto lock = AddWell(form.object, {620, 120}).At(0, -452).Hidden();
@@ -122,7 +128,9 @@ void AddFormMiniShop(Stage& stage) {
     form.lockText = AddLabel(lock, {}, Style::Body, {480, 104}).At(44, 0);
     form.LockModeMiniShop = lock;
 
-    const auto fighters = AddGrid(AddOverlay(form, form.panel_buy_plane, "ChooseTheFighter", {664, 500}, OP(form, BackUseFighter)), 3, 14).At(0, -20);
+    const auto fighters =
+        AddGrid(AddOverlay(form, form.panel_buy_plane, "ChooseTheFighter", {664, 500}, OP(form, BackUseFighter)), 3, 14)
+            .At(0, -20);
     for (int booster = kFirstFighter; booster < kBoosterCount; ++booster) {
         AddBooster(form, AddNode(fighters, kTile), booster);
         AddTakenMark(form, fighterCell, booster, OP(form, ClickCum, booster));

@@ -109,7 +109,8 @@ void AddFormWinCampaign(Stage& stage) {
     form.objFirst = gems;
     form.X2foreverNoSaleBtn = AddDoublingOffer(form, rewards, 26);
     const auto sale = AddDoublingOffer(form, rewards, 60);
-    form.TextTimeLeftSaleX2Coin = AddSticker(sale.Face(), {}, Hue::Red, 160).Pin(Anchor::kBottomRight, -56, -10).Label();
+    form.TextTimeLeftSaleX2Coin =
+        AddSticker(sale.Face(), {}, Hue::Red, 160).Pin(Anchor::kBottomRight, -56, -10).Label();
     form.X2ForeverSaleBtn = sale;
     AddRank(form, panel);
 
@@ -142,8 +143,10 @@ void AddFormAllButon(Stage& stage) {
     Object& bar = form.object;
     form.HomeBtn = AddIconButton(bar, Hue::Blue, "icons/home", OP(form, Home), 100).At(kHomeX, kButtonRow).Hidden();
     form.Replay = AddButton(bar, Hue::Blue, "icons/replay", "Replay", OP(form, RePlay), kLesserSize).Hidden();
-    form.btnUpgrade = AddButton(bar, Hue::Green, "icons/upgrade", "UpgradeFighter", OP(form, Upgrade), kLesserSize).Hidden();
-    form.nextLevelCampaign = AddButton(bar, Hue::Gold, "icons/next", "NextLevel", OP(form, NextLevel), kMainSize).Hidden();
+    form.btnUpgrade =
+        AddButton(bar, Hue::Green, "icons/upgrade", "UpgradeFighter", OP(form, Upgrade), kLesserSize).Hidden();
+    form.nextLevelCampaign =
+        AddButton(bar, Hue::Gold, "icons/next", "NextLevel", OP(form, NextLevel), kMainSize).Hidden();
 }
 
 void AddPanelGiftEndGame(Stage& stage) {
@@ -175,7 +178,8 @@ void AddFormWinDailyChallenger(Stage& stage) {
     form.yourRewardDefeat = AddLabel(panel, {}, Style::Heading, {540, 110}).Tint(kGoldText).Top(0, 130);
     const auto rewards = AddRow(panel, 14).At(0, 26).With<PopIn>();
     form.AllVic = rewards;
-    const std::array slots{AddRewardSlot(rewards, "gold", 0, 172), AddRewardSlot(rewards, "gem", 0, 172), AddRewardSlot(rewards, {}, 0, 172)};
+    const std::array slots{AddRewardSlot(rewards, "gold", 0, 172), AddRewardSlot(rewards, "gem", 0, 172),
+                           AddRewardSlot(rewards, {}, 0, 172)};
     form.txtCoin = slots[0].Label();
     form.txtGem = slots[1].Label();
     form.txtCard = slots[2].Label();
@@ -183,7 +187,8 @@ void AddFormWinDailyChallenger(Stage& stage) {
     form.imgCard->picture = "results/cardBack";
     form.animationCard = AddNode(slots[2]).At(0, 17).Hidden();
     form.animationCard->Add<Rig>("results/card_draw", "spin");
-    for (const auto& slot : slots) form.allX2.push_back(AddSticker(slot, {}, Hue::Red, 76).Pin(Anchor::kTopRight, -20, -8).Hidden().Label());
+    for (const auto& slot : slots)
+        form.allX2.push_back(AddSticker(slot, {}, Hue::Red, 76).Pin(Anchor::kTopRight, -20, -8).Hidden().Label());
 
     const auto offer = AddWell(panel, {544, 190}).Bottom(0, 128);
     form.dix = AddLabel(offer, {}, Style::Value, {510, 80}).Tint(kGoldText).At(0, 40);

@@ -111,7 +111,8 @@ void FormMiniShop::AutoChoise() {
     const int stars = Stored::Star_Campaign.Get();
     DontBeChoise = Difficulty::kNormal;
     if (Level() != Stored::LevelName.Get() && stars >= StarsNeeded(Difficulty::kHard)) {
-        DontBeChoise = IsWon(Difficulty::kHard) && stars >= StarsNeeded(Difficulty::kHell) ? Difficulty::kHell : Difficulty::kHard;
+        DontBeChoise =
+            IsWon(Difficulty::kHard) && stars >= StarsNeeded(Difficulty::kHell) ? Difficulty::kHell : Difficulty::kHard;
     }
     DifficultySetting(DontBeChoise);
 }
@@ -119,7 +120,9 @@ void FormMiniShop::AutoChoise() {
 const char* FormMiniShop::LockReason(int difficulty) const {
     if (difficulty != Difficulty::kHell || Stored::kHardClears[Level()].Exists()) {
         // Stars or not, a level in progress opens nothing but normal.
-        return Stored::Star_Campaign.Get() >= StarsNeeded(difficulty) && !IsWon(Difficulty::kNormal) ? "NotCompleteNormal" : "notEnoughStar";
+        return Stored::Star_Campaign.Get() >= StarsNeeded(difficulty) && !IsWon(Difficulty::kNormal)
+                   ? "NotCompleteNormal"
+                   : "notEnoughStar";
     }
     return Stored::Star_Campaign.Get() >= StarsNeeded(difficulty) ? "NotCompleteHard" : "NotEnoughNotCompleted";
 }

@@ -43,7 +43,8 @@ void FormSaveMe::Close() {
 
 void FormSaveMe::SetGoldHoiSinh(bool isCoin) const {
     anhgemHoiSinh->picture = RewardPicture(isCoin ? "gold" : "gem");
-    GoldHoiSinh->text = Grouped(isCoin ? RoundToInt(Rewards::ReviveCoins()) : Rewards::ReviveGems(controller->countAmountUseRevival));
+    GoldHoiSinh->text =
+        Grouped(isCoin ? RoundToInt(Rewards::ReviveCoins()) : Rewards::ReviveGems(controller->countAmountUseRevival));
 }
 
 void FormSaveMe::UpdateCountDownTime(const std::string& text) const { countDownTime->text = text; }
@@ -51,7 +52,9 @@ void FormSaveMe::UpdateCountDownTime(const std::string& text) const { countDownT
 void FormSaveMe::Add_turn_by_2k_gold() {
     const int revives = controller->countAmountUseRevival;
     const bool isGem = revives > 0 || ClassPlayerPreft::typePlay.Get() == PlayType::kDailyChosenFighter;
-    const float price = isGem ? float(Rewards::ReviveGems(revives)) : kSaveMeTaught.Exists() ? Rewards::ReviveCoins() : 0.f;
+    const float price = isGem                    ? float(Rewards::ReviveGems(revives))
+                        : kSaveMeTaught.Exists() ? Rewards::ReviveCoins()
+                                                 : 0.f;
     const StoredInt purse = isGem ? ClassPlayerPreft::gem : ClassPlayerPreft::gold;
     if (price > float(purse.Get())) {
         controller->OffCountTimeSaveMe();
@@ -75,7 +78,8 @@ void FormSaveMe::Add_turn_by_2k_gold() {
 }
 
 void FormSaveMe::OnClickWatchAds() {
-    Vek_Interface::Current->ShowVideoAd(VideoReward::kRevive, {}, {controller, [this] { controller->OnContinueCountTime(); }});
+    Vek_Interface::Current->ShowVideoAd(VideoReward::kRevive, {},
+                                        {controller, [this] { controller->OnContinueCountTime(); }});
 }
 
 void FormSaveMe::RewardCallBack() {

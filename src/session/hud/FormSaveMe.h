@@ -9,7 +9,8 @@ namespace hf {
 class Image;
 class Text;
 
-// Offers a revive for coins, gems or a video. The countdown, and whether there is an offer at all, are the controller's.
+// Offers a revive for coins, gems or a video. The countdown, and whether there is an offer at all, are the
+// controller's.
 class FormSaveMe : public FormBase {
 public:
     // The price, and its currency's picture.

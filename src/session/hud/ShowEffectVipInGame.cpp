@@ -16,7 +16,8 @@ constexpr int kAttackBanner = 1;
 
 int AmountOf(int type) {
     const int benefit = VipStatic::ConvertID(type);
-    return type == kAttackBanner ? RoundToInt((VipStatic::BenefitFloat(benefit) - 1.f) * 100.f) : VipStatic::BenefitInt(benefit);
+    return type == kAttackBanner ? RoundToInt((VipStatic::BenefitFloat(benefit) - 1.f) * 100.f)
+                                 : VipStatic::BenefitInt(benefit);
 }
 
 }  // namespace

@@ -55,7 +55,9 @@ void UIGameplayManager::Default() {
 
 void UIGameplayManager::UpdateLife(int lives) const { txtLife->text = std::to_string(lives); }
 void UIGameplayManager::UpdateScore(int score) const { _scoreText->text = Tr("Score") + Grouped(score); }
-void UIGameplayManager::UpdateCoinBonus(int coins) const { txtCoinBonus->text = Tr("BonusInGame") + std::to_string(coins); }
+void UIGameplayManager::UpdateCoinBonus(int coins) const {
+    txtCoinBonus->text = Tr("BonusInGame") + std::to_string(coins);
+}
 void UIGameplayManager::UpdatePower(const std::string& text) const { txtPower->text = text; }
 void UIGameplayManager::UpdatetxtLevel_title(const std::string& text) const { txtLevel_title->text = text; }
 void UIGameplayManager::UpdatetxtLevel_titleBoss(const std::string& text) const { txtLevel_titleBoss->text = text; }
@@ -73,11 +75,13 @@ void UIGameplayManager::SetEndless() const {
 void UIGameplayManager::SetTestFighter() const { UpdatetxtLevel_title(Tr("TestFighter")); }
 
 void UIGameplayManager::SetBoss() const {
-    UpdatetxtLevel_titleBoss(Tr("NameBossInGame") + Tr("NameBoss" + std::to_string(ClassPlayerPreft::showing_boss.Get())));
+    UpdatetxtLevel_titleBoss(Tr("NameBossInGame") +
+                             Tr("NameBoss" + std::to_string(ClassPlayerPreft::showing_boss.Get())));
     CombatPower->text = Tr("CombatPowerIngame");
     constexpr const char* kModes[] = {"EaseInGame", "MediumInGame", "HardInGame"};
     const int difficulty = ClassPlayerPreft::difficulty.Get();
-    if (difficulty >= 0 && difficulty < std::ssize(kModes)) txtModeBoss->text = Tr("ModeInGame") + Tr(kModes[difficulty]);
+    if (difficulty >= 0 && difficulty < std::ssize(kModes))
+        txtModeBoss->text = Tr("ModeInGame") + Tr(kModes[difficulty]);
 }
 
 void UIGameplayManager::SetDailyChalenger() const {

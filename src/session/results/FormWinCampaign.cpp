@@ -41,7 +41,9 @@ void FormWinCampaign::Updatetotal_victory(const std::string& value, int Mode) co
     if (Mode >= 0 && Mode < std::ssize(kLabels)) YourScore->text = Tr(kLabels[Mode]);
 }
 
-void FormWinCampaign::UpdateTxtCoin(int value) const { txtCoin->text = Grouped(kDoubleCoins.Exists() ? 2 * value : value); }
+void FormWinCampaign::UpdateTxtCoin(int value) const {
+    txtCoin->text = Grouped(kDoubleCoins.Exists() ? 2 * value : value);
+}
 
 void FormWinCampaign::SettxtFirst(int gem) const {
     txtFirst->text = std::to_string(gem);
@@ -69,7 +71,9 @@ void FormWinCampaign::X2coinSuccess(int CoinReward, int BonusCoin) {
     Tween::Scale(imgX2->SetActive(true).SetScale(5.f), 1.f, 0.2f);
 }
 
-void FormWinCampaign::X2CoinByVideoAllOption() { X2coinSuccess(controller->GetCoinAddOnVictory(), controller->BonusCoin); }
+void FormWinCampaign::X2CoinByVideoAllOption() {
+    X2coinSuccess(controller->GetCoinAddOnVictory(), controller->BonusCoin);
+}
 
 void FormWinCampaign::EndShowX2Coin() const {
     X2foreverNoSaleBtn->SetActive(false);
@@ -80,11 +84,13 @@ void FormWinCampaign::EndShowX2Coin() const {
 void FormWinCampaign::PurchaseItem(int itemId) const { Vek_Interface::Current->PurchaseItem(itemId); }
 
 void FormWinCampaign::OnClickGetReward(Callback<> callback) {
-    Vek_Interface::Current->ShowVideoAd(VideoReward::kVictory, {this, [this] { OnRewardAdcallback(); }}, std::move(callback));
+    Vek_Interface::Current->ShowVideoAd(VideoReward::kVictory, {this, [this] { OnRewardAdcallback(); }},
+                                        std::move(callback));
 }
 
 void FormWinCampaign::OnRewardAdcallback() const {
-    const auto [kind, amount] = DrawVideoPrize(controller->GetIsCheckNewLevelToAddCoin(), controller->GetCoinAddOnVictory());
+    const auto [kind, amount] =
+        DrawVideoPrize(controller->GetIsCheckNewLevelToAddCoin(), controller->GetCoinAddOnVictory());
     Earn_gift::Earn(kind, amount);
     ManageUIAllScene::current->formEarnGift->HieuUngNhanTien({kind}, {amount});
 }

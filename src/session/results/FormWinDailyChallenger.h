@@ -10,7 +10,8 @@ namespace hf {
 class Image;
 class Text;
 
-// The result of the daily challenge: its reward with a drawn card, and the offer of a run for twice or four times as much.
+// The result of the daily challenge: its reward with a drawn card, and the offer of a run for twice or four times as
+// much.
 class FormWinDailyChallenger : public FormBase {
 public:
     // Set before it is opened.

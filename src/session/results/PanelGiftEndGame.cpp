@@ -13,7 +13,8 @@
 namespace hf {
 
 void PanelGiftEndGame::Show() {
-    if (ClassPlayerPreft::typePlay.Get() == PlayType::kCampaign && ClassPlayerPreft::mandangchon.Get() <= 0) return Close();
+    if (ClassPlayerPreft::typePlay.Get() == PlayType::kCampaign && ClassPlayerPreft::mandangchon.Get() <= 0)
+        return Close();
     Open();
     CurrencyBar()->object.SetActive(false);
 }

@@ -8,12 +8,12 @@
 #include "engine/contacts/Contacts.h"
 #include "engine/scene/Scene.h"
 #include "session/Done_GameController.h"
-#include "session/hud/FormMiniShop.h"
 #include "session/Layers.h"
 #include "session/Tags.h"
 #include "session/drops/ManageSpawPresent.h"
 #include "session/fighter/Done_DestroyByContact1.h"
 #include "session/guns/BuletPlayerController.h"
+#include "session/hud/FormMiniShop.h"
 #include "session/units/Done_DestroyByContact.h"
 #include "session/units/FighterDeath.h"
 #include "waves/InfoWave.h"
@@ -107,7 +107,8 @@ const Command play("play CODE", [](Session& session, const Words& words) {
     Done_GameController& controller = *Done_GameController::Current;
     controller.ChosenLvCampaign = false;
     // The pre-level screen picks the highest open difficulty; one that the script has stored holds over that.
-    const auto difficulty = ClassPlayerPreft::difficulty.Exists() ? std::optional(ClassPlayerPreft::difficulty.Get()) : std::nullopt;
+    const auto difficulty =
+        ClassPlayerPreft::difficulty.Exists() ? std::optional(ClassPlayerPreft::difficulty.Get()) : std::nullopt;
     controller.luachontenman(code);
     // These codes wait for a screen's start button.
     const bool opensShop =
