@@ -7,6 +7,7 @@
 #include "engine/patterns/ShotController.h"
 #include "engine/rig/Rig.h"
 #include "session/fighter/PlayerTranformPosition.h"
+#include "session/units/Done_DestroyByContact.h"
 
 namespace hf {
 
@@ -25,6 +26,12 @@ void TurnToFighter(Object& body, float rate) {
 }
 
 void AimBoneAtFighter(Rig& rig, std::string_view bone) { rig.AimBone(bone, FighterPosition()); }
+
+void IdleOnEvent(Rig& rig, std::string_view name) {
+    rig.events.Connect(rig, [&rig, name = std::string(name)](const std::string& event) {
+        if (event == name) rig.Play("idle", true);
+    });
+}
 
 void RandomHop::Step(Object& body, float heso) {
     isMove += Time::Delta();
@@ -50,6 +57,12 @@ void TuneShots(ShotController& gun, int bulletNum, float bulletSpeed, float acce
 
 void SetShotSound(ShotController& gun, int effect) {
     for (Shot& shot : gun.shots) shot.sound = Sounds().GetSound(effect);
+}
+
+void BreakBossAt(Done_DestroyByContact& unit, Object& lastBody) {
+    unit.currentHealth = -1.f;
+    unit.positionOfEffect_if_miniBosss = lastBody;
+    unit.BreakGameObject();
 }
 
 void KeepSounding(int effect) {

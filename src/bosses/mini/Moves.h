@@ -7,6 +7,7 @@
 namespace hf {
 
 class Data;
+class Done_DestroyByContact;
 class Object;
 class Rig;
 class ShotController;
@@ -24,6 +25,9 @@ void TurnToward(Object& body, float degrees, float rate);
 void TurnToFighter(Object& body, float rate);
 // Points a bone whose picture is drawn downwards at the fighter.
 void AimBoneAtFighter(Rig& rig, std::string_view bone);
+
+// From now on, an event of this name puts the rig back to its looping "idle".
+void IdleOnEvent(Rig& rig, std::string_view name);
 
 // Hops a body to a random place at a steady beat.
 struct RandomHop {
@@ -45,6 +49,9 @@ void Read(const Data& data, RandomHop& hop);
 void TuneShots(ShotController& gun, int bulletNum, float bulletSpeed, float accelerationSpeed);
 // Makes every shot of a gun play a sound effect.
 void SetShotSound(ShotController& gun, int effect);
+
+// Ends a boss of several bodies, with its explosion at the last of them.
+void BreakBossAt(Done_DestroyByContact& unit, Object& lastBody);
 
 // Starts a sound effect unless it is playing.
 void KeepSounding(int effect);

@@ -30,14 +30,14 @@ Done_DestroyByContact& AddMainUnit(Object& root, const Data& body) {
     return unit;
 }
 
+}  // namespace
+
 BossLook& AddLook(Done_DestroyByContact& unit, Rig& rig) {
     auto& look = unit.object.Add<BossLook>();
     look.rig = rig;
     look.done = unit;
     return look;
 }
-
-}  // namespace
 
 BossBody::BossBody(Object& root, const BossInfo& info)
     : file(info.File()),
@@ -52,7 +52,11 @@ BossBody::BossBody(Object& root, const BossInfo& info)
 }
 
 Done_DestroyByContact& AddBossPart(Object& part, float radius, float barY, Rig* shown) {
-    Done_DestroyByContact& unit = AddUnit(part.Add<Collider>(kEnemyLayer, radius), barY, 140.f);
+    return AddBossPart(part.Add<Collider>(kEnemyLayer, radius), barY, shown);
+}
+
+Done_DestroyByContact& AddBossPart(Collider& shape, float barY, Rig* shown) {
+    Done_DestroyByContact& unit = AddUnit(shape, barY, 140.f);
     unit.ScaleExplosion = 0.5f;
     if (shown) AddLook(unit, *shown);
     return unit;

@@ -38,5 +38,9 @@ struct BossBody {
 // Makes an object a further body of a boss, which kills by touch and can be shot down: it gets a circle, a hidden
 // health bar at the height `barY`, and an explosion. `shown` flashes when it is hit.
 Done_DestroyByContact& AddBossPart(Object& part, float radius, float barY, Rig* shown = nullptr);
+// The same for the object of any collider of `kEnemyLayer`.
+Done_DestroyByContact& AddBossPart(Collider& shape, float barY, Rig* shown = nullptr);
+// Flashes a further rig when a unit is hit.
+BossLook& AddLook(Done_DestroyByContact& unit, Rig& rig);
 
 }  // namespace hf

@@ -36,17 +36,6 @@ Template<ReciclePartical> Feathers(int plumage) { return EffectTemplate("feather
 
 // --- Guns
 
-Template<MoveInLine> EggTemplate() {
-    static const Template<MoveInLine> egg("Egg", [](Object& root) {
-        root.tag = Tag::kEnemyShot;
-        root.AddChild("Picture").Add<Sprite>("hen_shots/egg", kEnemyShotOrder);
-        root.Add<Collider>(kEnemyShotLayer, 0.09f);
-        root.Add<MoveInLine>();
-        root.Add<DestroyAfterTime>().bullet = root.Add<Done_DestroyByContact_For_Bullet>();
-    });
-    return egg;
-}
-
 ShotController& AddUnarmedGun(Object& root, const char* name, const Shot& shot) {
     ShotController& gun = AddPatternGun(root, name, {shot}, true);
     gun.object.SetActive(false);
@@ -166,6 +155,17 @@ Template<Unit> RockTemplate() {
 }
 
 }  // namespace
+
+Template<MoveInLine> EggTemplate() {
+    static const Template<MoveInLine> egg("Egg", [](Object& root) {
+        root.tag = Tag::kEnemyShot;
+        root.AddChild("Picture").Add<Sprite>("hen_shots/egg", kEnemyShotOrder);
+        root.Add<Collider>(kEnemyShotLayer, 0.09f);
+        root.Add<MoveInLine>();
+        root.Add<DestroyAfterTime>().bullet = root.Add<Done_DestroyByContact_For_Bullet>();
+    });
+    return egg;
+}
 
 void SupplyUnits(InfoWave& spawner, InstantiateMeteorite& stream) {
     spawner.chickenPrefab = HenTemplate();

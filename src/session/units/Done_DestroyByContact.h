@@ -117,6 +117,7 @@ public:
     // Gives the body its hit points, collider and health bar.
     void SetHealthToBoss(float mau);
     void SetToMyColider(bool isEnable) const;
+    void ShowHealthBar(bool shown) const;
     // Starts the behaviour, once the body has flown in.
     void RunMethorBoss() const;
 
@@ -137,7 +138,6 @@ public:
 
 private:
     void FillHealthBar();
-    void ShowHealthBar(bool shown) const;
     void Flinch() const;
     void LeaveWave();
 

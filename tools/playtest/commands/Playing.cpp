@@ -127,6 +127,13 @@ const Command play("play CODE", [](Session& session, const Words& words) {
     return Answer{};
 });
 
+// Finishes a boss that has broken up. Each part comes before those that it breaks into.
+void KillParts(const Unit& boss) {
+    for (Unit* part : boss.object.FindAllInChildren<Unit>()) {
+        if (part->Mycollider2D->IsLive()) part->TakeDamage(part->currentHealth);
+    }
+}
+
 const Command kill("kill [GROUP] [INDEX]", [](Session&, const Words& words) {
     if (words.Count() == 1) throw Mistake("kill takes a group and an index, or neither");
     RunningSession();
@@ -135,6 +142,7 @@ const Command kill("kill [GROUP] [INDEX]", [](Session&, const Words& words) {
         if (!unit || (words.Count() == 2 && (group != words.Int(0) || index != words.Int(1)))) continue;
         // One at 0 is hatching or breaking up already.
         if (unit->currentHealth > 0.f) unit->TakeDamage(unit->currentHealth);
+        if (unit && unit->specialBoss != SpecialBoss::none) KillParts(*unit);
         ++hit;
     }
     if (hit == 0 && words.Count() == 2) throw std::runtime_error("there is no such unit");

@@ -1,5 +1,6 @@
 #include "scenes/bosses/mini/MiniParts.h"
 
+#include "bosses/mini/Steady.h"
 #include "engine/draw/Line.h"
 #include "scenes/DrawOrder.h"
 #include "scenes/bosses/PatternGuns.h"
@@ -8,6 +9,12 @@ namespace hf {
 
 ShotController& AddGun(Object& parent, const Data& shots, bool loop) {
     return AddPatternGun(parent, "Gun", shots.As<std::vector<Shot>>(), loop);
+}
+
+void KeepBarUpright(const Done_DestroyByContact& unit) {
+    Object& mount = unit.object.AddChild("BarMount");
+    mount.Add<Steady>();
+    unit.object.FindChild("HealthBar")->SetParent(&mount, false);
 }
 
 Beam AddBeam(Object& parent, Picture picture, float width) {

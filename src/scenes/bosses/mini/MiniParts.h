@@ -20,6 +20,9 @@ Behaviour& AddMiniBoss(BossBody& body) {
 // A shot controller on a child of `parent`, with a list of shots from a boss's file.
 ShotController& AddGun(Object& parent, const Data& shots, bool loop = false);
 
+// Keeps the health bar of a body that turns level and above it.
+void KeepBarUpright(const Done_DestroyByContact& unit);
+
 // A laser on a child of `parent`, `width` world units wide. The sheet `boss_beams` has pictures for it.
 Beam AddBeam(Object& parent, Picture picture, float width);
 

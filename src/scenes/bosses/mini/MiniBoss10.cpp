@@ -1,8 +1,0 @@
-#include "scenes/bosses/BossBuilders.h"
-
-namespace hf {
-
-// STAND-IN
-void BuildMiniBoss10(BossBody& body) { BuildStandInMiniBoss(body); }
-
-}  // namespace hf
