@@ -9,6 +9,8 @@ namespace hf {
 inline constexpr int kBossCount = 30;
 // The ids from here on are mini-bosses.
 inline constexpr int kFirstMiniBoss = 16;
+// Each group of so many campaign levels ends with the next boss, from id 0 on.
+inline constexpr int kLevelsEachBoss = 4;
 
 // How a one-boss wave moves its boss.
 struct WaveBoss {

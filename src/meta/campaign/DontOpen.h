@@ -4,7 +4,21 @@
 
 namespace hf {
 
-// STAND-IN
-class DontOpen : public FormBase {};
+class ChosenLvByRayCast;
+class Text;
+
+// The hub's notice that a level or a mode is still locked.
+class DontOpen : public FormBase {
+public:
+    enum class LOCK { LockLevel, LockEndless, LockBoss };
+
+    Ref<ChosenLvByRayCast> chosen;
+    Ref<Text> txtInfo;
+
+    // Shows the notice, and freezes the map.
+    void SetText(LOCK typeLock);
+    // The map takes taps again a moment later.
+    void Close() override;
+};
 
 }  // namespace hf

@@ -9,6 +9,8 @@ class ControlSkin : public FormBase {
 public:
     static void ResetOnReloadScene() {}
     void UpdateSkin() {}
+    void OPEN() {}
+    void TestFighterNoSkin() {}
 };
 
 }  // namespace hf

@@ -7,6 +7,8 @@ namespace hf {
 // STAND-IN
 class TutorialManagerHome : public FormBase {
 public:
+    Ref<Object> Step1;
+
     void TutorialStartShow() {}
     void SetTutorialUpgrade() {}
 };

@@ -6,6 +6,7 @@
 #include "core/state/ClassPlayerPreft.h"
 #include "core/state/Earn_gift.h"
 #include "meta/cards/FormCardTransform.h"
+#include "meta/fighters/FighterRules.h"
 #include "meta/fighters/FormFighter.h"
 #include "meta/home/FormMenuHome.h"
 #include "meta/modes/FormDailyChallenger.h"
@@ -28,7 +29,6 @@ namespace {
 using namespace ClassPlayerPreft;
 
 // The goal counter of enemies destroyed.
-constexpr int kKills = 0;
 
 ManageUIAllScene& Shared() { return *ManageUIAllScene::current; }
 FormShopCoin& Shop() { return *Shared().formShopCoin; }
@@ -37,9 +37,8 @@ Ref<ManagerUIHome> Home() { return ManagerUIHome::current; }
 Ref<ManagerUIIngame> InGame() { return ManagerUIIngame::current; }
 
 void GrantFighter(int fighter) {
-    kFighterOwned[fighter].Set(1);
+    GrantOwnership(fighter);
     Earn_gift::UpFighter(fighter);
-    StoredInt(kFighterOwned[fighter].Name() + "_countEnemy").Set(GetQuest(kKills));
     if (Home()) Home()->formFighter->OpenPlayer();
     Shop().DisablePack();
 }

@@ -3,6 +3,7 @@
 #include "core/screens/ManagerUIHome.h"
 #include "core/sound/SoundAndMusicController.h"
 #include "engine/ui/Text.h"
+#include "meta/fighters/FighterRules.h"
 #include "meta/home/FormMenuHome.h"
 #include "meta/packs/FormEarnGiftEachDay.h"
 #include "meta/skins/FormSkin.h"
@@ -14,7 +15,7 @@
 namespace hf {
 namespace {
 
-constexpr StoredInt kDoubleDailyTasks{"X2DailyTask"}, kCheaperUpgrades{"SaleUpgradeFighter"};
+constexpr StoredInt kDoubleDailyTasks{"X2DailyTask"};
 
 void Show(Ref<Object> part, bool state) {
     if (part) part->SetActive(state);
@@ -51,7 +52,7 @@ void FormSubscription::MaintainBenefits() {
     kAdsRemovedBySubscription.Set(1);
     Vek_Ad::Current->HideBanner();
     kDoubleDailyTasks.Set(1);
-    kCheaperUpgrades.Set(1);
+    kUpgradeSale.Set(1);
 }
 
 void FormSubscription::BeginEarnSubVip() {

@@ -1,0 +1,27 @@
+#include "meta/campaign/controler_spin_levelmap.h"
+
+#include "core/screens/ManagerUIHome.h"
+#include "core/state/ClassPlayerPreft.h"
+#include "meta/campaign/FormCampaign.h"
+#include "meta/home/FormMenuLevel.h"
+
+namespace hf {
+
+void controler_spin_levelmap::Open() {
+    if (ClassPlayerPreft::typePlay.Get() == PlayType::kEndless) return;
+    wheel->SetActive(true);
+    spin = Tween::RotateBy(*wheel, 720.f, kSeconds).OnComplete(this, [this] { TurnOff(); });
+}
+
+void controler_spin_levelmap::Cancel() {
+    spin.Kill();
+    wheel->SetActive(false);
+}
+
+void controler_spin_levelmap::TurnOff() {
+    wheel->SetActive(false);
+    ManagerUIHome::current->formMenuLevel->Open();
+    ManagerUIHome::current->formCampaign->CloseObjectToShowEndlessOrBoss();
+}
+
+}  // namespace hf

@@ -1,0 +1,80 @@
+#include "meta/modes/FormDailyChallenger.h"
+
+#include <algorithm>
+
+#include "bosses/BossCatalogue.h"
+#include "core/screens/ManagerUIHome.h"
+#include "core/state/ClassPlayerPreft.h"
+#include "core/texts/LocalizationManager.h"
+#include "engine/ui/Text.h"
+#include "meta/home/FormMenuHome.h"
+#include "meta/modes/BossPortrait.h"
+#include "meta/modes/FormNotificationForDailyChallenger.h"
+#include "services/Vek_Interface.h"
+#include "session/Done_GameController.h"
+#include "session/results/InfoGiftDailyChalenger.h"
+
+namespace hf {
+namespace {
+
+using namespace ClassPlayerPreft;
+
+constexpr int kDoubleRunPack = 64, kFourfoldRunPack = 65;
+
+}  // namespace
+
+void FormDailyChallenger::Open() {
+    const ManagerUIHome& home = *ManagerUIHome::current;
+    if (LevelName.Get() < LvShowDailyChallenger.Get()) {
+        home.formNotificationForDailyChallenger->SetText(Tr("LockModeRaidBoss"));
+        home.formNotificationForDailyChallenger->Open();
+        return;
+    }
+    FormBase::Open();
+    home.formMenuHome->Close();
+    boss->Show(IDBossChallenger.Get());
+    txtNameOfBoss->text = Tr(BossById(IDBossChallenger.Get()).nameKey);
+    // The day's first count comes from the remote configuration, and may be anything.
+    ShowRun(std::clamp(CountTimePlayDailyChallenger.Get(), 0, kRunsEachDay));
+}
+
+void FormDailyChallenger::ShowRun(int run) {
+    for (int i = 0; i < std::ssize(description); ++i) description[i]->SetActive(i == run);
+    for (int i = 0; i < std::ssize(buttonsPlay); ++i) buttonsPlay[i]->SetActive(i == run);
+    for (const auto& mark : SymBolX2) mark->SetActive(run == 1);
+    for (const auto& mark : SymbolX4) mark->SetActive(run == 2);
+    playVsBoss->SetActive(run < kRunsEachDay);
+    if (run == kRunsEachDay) return;
+    typeResult.Set(run);
+    ShowGift();
+}
+
+void FormDailyChallenger::Close() {
+    FormBase::Close();
+    ManagerUIHome::current->formMenuHome->Open();
+}
+
+void FormDailyChallenger::ShowGift() {
+    InfoGiftDailyChalenger::Current->SetGiftDailyChalenger();
+    txtCoin->text = std::to_string(coinDailyChalenger.Get());
+    txtGem->text = std::to_string(gemDailyChalenger.Get());
+    txtCard->text = std::to_string(cardDailyChalenger.Get());
+}
+
+void FormDailyChallenger::StartFree() {
+    typeResult.Set(0);
+    FormBase::Close();
+    controller->luachontenman(LevelCode::kDaily);
+}
+
+void FormDailyChallenger::BuyIAPX2() { Vek_Interface::Current->PurchaseItem(kDoubleRunPack); }
+
+void FormDailyChallenger::BuyIAPX4() { Vek_Interface::Current->PurchaseItem(kFourfoldRunPack); }
+
+void FormDailyChallenger::StartPaid(int run) {
+    typeResult.Set(run);
+    controller->luachontenman(LevelCode::kDailyChosenFighter);
+    FormBase::Close();
+}
+
+}  // namespace hf
