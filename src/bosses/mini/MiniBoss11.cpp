@@ -20,18 +20,6 @@ void Arm(ShotController& gun, int count, float speed, float turn) {
 
 }  // namespace
 
-Columns<MiniBoss11Row> MiniBoss11Row::Layout() {
-    using Row = MiniBoss11Row;
-    return {{"Health_first", &Row::Health_first},
-            {"HesoSpeed", &Row::HesoSpeed},
-            {"_BulletSpeed", &Row::_BulletSpeed},
-            {"_BulletNum", &Row::_BulletNum},
-            {"_AccelerationSpeed", &Row::_AccelerationSpeed},
-            {"_BulletSpeed2", &Row::_BulletSpeed2},
-            {"_BulletNum2", &Row::_BulletNum2},
-            {"_AccelerationSpeed2", &Row::_AccelerationSpeed2}};
-}
-
 void MiniBoss11::OnSetUpBoss() {
     PauseSweep();
     ChooseRow();

@@ -7,22 +7,12 @@
 #include "bosses/mini/LaserClock.h"
 #include "bosses/mini/MiniBoss.h"
 #include "bosses/mini/Moves.h"
+#include "bosses/mini/TwoGunRow.h"
 
 namespace hf {
 
-struct MiniBoss11Row {
-    float Health_first = 0.f;
-    // A factor on the times of its hops and lasers.
-    float HesoSpeed = 1.f;
-    // Of `ctrl` and of `ctrl2`. Here the acceleration bends the bullets' way, in degrees a second.
-    float _BulletSpeed = 0.f, _AccelerationSpeed = 0.f, _BulletSpeed2 = 0.f, _AccelerationSpeed2 = 0.f;
-    int _BulletNum = 0, _BulletNum2 = 0;
-
-    static Columns<MiniBoss11Row> Layout();
-};
-
 // Hops about with two guns trained on the fighter, and fires in turn a cluster, two beams and a volley.
-class MiniBoss11 : public MiniBoss<MiniBoss11Row> {
+class MiniBoss11 : public MiniBoss<TwoGunRow> {
 public:
     struct Cannon {
         // The bone that aims it.
@@ -36,7 +26,7 @@ public:
 
     Ref<Rig> Boss;
     std::array<Cannon, 2> cannons;
-    // The volley and the cluster.
+    // The volley and the cluster: the row's two groups, whose acceleration bends the bullets' way, in degrees a second.
     Ref<ShotController> ctrl, ctrl2;
     RandomHop hop;
     LaserClock clock;

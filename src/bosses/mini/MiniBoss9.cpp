@@ -27,16 +27,9 @@ std::vector<Vec2> BaseLap(int twin) {
 }  // namespace
 
 Columns<MiniBoss9Row> MiniBoss9Row::Layout() {
-    using Row = MiniBoss9Row;
-    return {{"Health_first", &Row::Health_first},
-            {"Health_second", &Row::Health_second},
-            {"HesoSpeed", &Row::HesoSpeed},
-            {"_BulletSpeed", &Row::_BulletSpeed},
-            {"_BulletNum", &Row::_BulletNum},
-            {"_AccelerationSpeed", &Row::_AccelerationSpeed},
-            {"_BulletSpeed2", &Row::_BulletSpeed2},
-            {"_BulletNum2", &Row::_BulletNum2},
-            {"_AccelerationSpeed2", &Row::_AccelerationSpeed2}};
+    Columns<MiniBoss9Row> columns = TwoGunRow::Layout<MiniBoss9Row>();
+    columns.push_back({"Health_second", &MiniBoss9Row::Health_second});
+    return columns;
 }
 
 void MiniBoss9::OnSetUpBoss() {

@@ -1,25 +1,17 @@
 #pragma once
 
 #include "bosses/mini/TwinBoss.h"
+#include "bosses/mini/TwoGunRow.h"
 #include "engine/contacts/Collider.h"
 #include "engine/draw/Picture.h"
 #include "engine/tween/Tween.h"
 
 namespace hf {
 
-struct MiniBoss9Row {
-    // The hit points of each twin.
-    float Health_first = 0.f, Health_second = 0.f;
-    // A factor on the time of a lap.
-    float HesoSpeed = 1.f;
-    // The survivor's shots.
-    float _BulletSpeed = 0.f;
-    int _BulletNum = 0;
-    float _AccelerationSpeed = 0.f;
-    // The fans of the two together.
-    float _BulletSpeed2 = 0.f;
-    int _BulletNum2 = 0;
-    float _AccelerationSpeed2 = 0.f;
+// The first group of shots is the survivor's, and the second that of the two together.
+struct MiniBoss9Row : TwoGunRow {
+    // The second twin's hit points.
+    float Health_second = 0.f;
 
     static Columns<MiniBoss9Row> Layout();
 };

@@ -28,6 +28,10 @@ float Length(float x, float y) { return std::sqrt(x * x + y * y); }
 // What a danger costs between two moments, while the ship moves steadily from `from`, where it is at `begin`.
 // Plain floats: this is the inner loop, and must be quick in unoptimised builds too.
 float Risk(const Blip& danger, float shipRadius, Vec2 from, Vec2 velocity, float begin, float end) {
+    if (begin < danger.grace) {
+        from += velocity * (danger.grace - begin);
+        begin = danger.grace;
+    }
     if (end <= begin) return 0.f;
     const float x = danger.position.x + danger.velocity.x * begin - from.x;
     const float y = danger.position.y + danger.velocity.y * begin - from.y;

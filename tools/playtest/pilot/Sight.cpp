@@ -18,6 +18,8 @@ namespace {
 constexpr LayerMask kUnitMask = MaskOf(kEnemyLayer) | MaskOf(kEnemyCoreLayer);
 constexpr LayerMask kShotMask = MaskOf(kEnemyShotLayer) | MaskOf(kPatternShotLayer);
 constexpr float kBeamRadius = 0.12f;
+// Without it, stepping off a warning line would look no better than staying on it.
+constexpr float kWarningGrace = 0.15f;
 // What moves or turns faster than this has been put somewhere else, or has rounded a corner.
 constexpr float kFastest = 30.f, kSharpestTurn = 400.f;
 // An enemy faster than this is on its way somewhere.
@@ -82,6 +84,7 @@ void Sight::Watch() {
         // A wounded enemy is finished first, and a missile is only in the way.
         const float worth = (unit.ISENEMY ? 1.f : 0.f) + 0.5f * (1.f - unit.currentHealth / unit.OriginalHealth);
         Note(unit, {collider->WorldCentre()}, {.radius = collider->WorldRadius(), .worth = worth}, view.targets);
+        if (unit.methorBoss) NoteLasers(unit.object, view.dangers);
         if (unit.findSuccess && unit.Target && unit.line && unit.line->IsLive()) {
             const auto beam = Chain(unit.object.Position(), unit.Target->Position(), kBeamRadius);
             Note(*unit.line, beam, {.radius = kBeamRadius}, view.dangers);
@@ -104,6 +107,16 @@ View Sight::Recall() const {
         }
     }
     return view;
+}
+
+void Sight::NoteLasers(const Object& boss, std::vector<Blip>& into) {
+    for (Line* line : boss.FindAllInChildren<Line>()) {
+        if (line->object.name != "Beam" || !line->IsLive() || line->points.size() < 2) continue;
+        // One that is still growing is expected to cross the field.
+        const Vec2 from = line->points[0], to = from + Normalized(line->points[1] - from) * 2.f * Screen::kHalfHeight;
+        const float grace = line->picture == Picture("boss_beams/warning") ? kWarningGrace : 0.f;
+        Note(*line, Chain(from, to, kBeamRadius), {.radius = kBeamRadius, .grace = grace}, into);
+    }
 }
 
 void Sight::NoteShape(Collider& collider, Blip kind, std::vector<Blip>& into) {

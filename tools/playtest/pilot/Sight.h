@@ -18,6 +18,8 @@ struct Blip {
     // It flies by its own will, and may turn at any moment; and how fast it is turning, in degrees a second.
     bool swerves = false;
     float turn = 0.f;
+    // The seconds for which it is expected to be harmless still.
+    float grace = 0.f;
 
     // Where it gets to by flying straight on.
     Vec2 At(float seconds) const { return position + velocity * seconds; }
@@ -46,6 +48,8 @@ private:
     // Puts a copy of `kind` at each point, with the motion that has brought it there from the last step.
     void Note(Component& thing, const std::vector<Vec2>& points, const Blip& kind, std::vector<Blip>& into);
     void NoteShape(Collider& collider, Blip kind, std::vector<Blip>& into);
+    // The lasers of a boss, and the lines that warn of them.
+    void NoteLasers(const Object& boss, std::vector<Blip>& into);
 
     std::deque<View> views;  // Newest first.
     // Where things were in the last step, and are in this one.
