@@ -24,8 +24,6 @@ void FormCampaign::Open() {
     Vek_Interface::Current->RandomIconMoregame(iconObj);
     ManagerUIHome::current->formChosenLevel->Unlock();
     darkChoiceLevel->SetActive(false);
-    // It has been playing behind the pre-level shop, if the player comes back from there.
-    Sounds().StopInGameMusic(Music::kHome);
     Sounds().PlayInGameMusic(Music::kCampaignHub);
     ScripUnLockBossAndEndLessMode_->OpenPresenter();
 }

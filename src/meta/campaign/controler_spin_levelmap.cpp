@@ -1,6 +1,7 @@
 #include "meta/campaign/controler_spin_levelmap.h"
 
 #include "core/screens/ManagerUIHome.h"
+#include "core/sound/SoundAndMusicController.h"
 #include "core/state/ClassPlayerPreft.h"
 #include "meta/campaign/FormCampaign.h"
 #include "meta/home/FormMenuLevel.h"
@@ -21,6 +22,8 @@ void controler_spin_levelmap::Cancel() {
 void controler_spin_levelmap::TurnOff() {
     wheel->SetActive(false);
     ManagerUIHome::current->formMenuLevel->Open();
+    // Only that screen's background is wanted: the pre-level shop has music of its own.
+    Sounds().StopInGameMusic(Music::kHome);
     ManagerUIHome::current->formCampaign->CloseObjectToShowEndlessOrBoss();
 }
 
