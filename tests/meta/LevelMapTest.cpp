@@ -106,7 +106,8 @@ TEST_F(LevelMap, EachModeUnlocksAtExactlyItsLevel) {
     ASSERT_TRUE(Press(locks + "ListenEndlessLock"));
     EXPECT_TRUE(Shows("Clear level 6"));
 
-    for (const auto& [level, mode, key] : {std::tuple{4, "Boss", kBossModeUnlocked}, {6, "Endless", kEndlessModeUnlocked}}) {
+    for (const auto& [level, mode, key] :
+         {std::tuple{4, "Boss", kBossModeUnlocked}, {6, "Endless", kEndlessModeUnlocked}}) {
         OpenHub(level);
         ASSERT_TRUE(Press(locks + "Ok" + mode));
         EXPECT_FALSE(key.Exists());

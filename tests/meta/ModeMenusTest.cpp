@@ -1,3 +1,4 @@
+#include "core/util/Numbers.h"
 #include "meta/MenuTest.h"
 #include "meta/modes/FormBoss.h"
 #include "meta/modes/FormChosenFighterDailyChallenger.h"
@@ -18,8 +19,9 @@ TEST_F(ModeMenus, ABossNeedsItsLevelAndADifficultyTheOneBefore) {
         bool starts;
     };
     const std::array<std::string, 3> buttons{"FormBoss.Press_Easy", "FormBoss.PressMedium", "FormBoss.PressHard"};
-    for (const Case& c : {Case{3, 0, 0, 0, false}, Case{7, 1, 0, 0, false}, Case{8, 1, 0, 0, true}, Case{8, 1, 0, 1, false},
-                          Case{8, 1, 1, 2, false}, Case{8, 1, 2, 2, true}, Case{59, 14, 0, 0, false}, Case{60, 14, 0, 0, true}}) {
+    for (const Case& c :
+         {Case{3, 0, 0, 0, false}, Case{7, 1, 0, 0, false}, Case{8, 1, 0, 0, true}, Case{8, 1, 0, 1, false},
+          Case{8, 1, 1, 2, false}, Case{8, 1, 2, 2, true}, Case{59, 14, 0, 0, false}, Case{60, 14, 0, 0, true}}) {
         SCOPED_TRACE(testing::Message() << "level " << c.cleared << ", stars " << c.stars);
         SetStarBoss(c.boss, c.stars);
         OpenAlone(&ManagerUIHome::formBoss, c.cleared).Chon_Boss(c.boss);
@@ -78,7 +80,7 @@ TEST_F(ModeMenus, TheRaidOffersItsThreeRunsInTurn) {
             EXPECT_EQ(Press("FormDailyChallenger." + buttons[button]), button == run);
         }
         if (run > 2) continue;
-        EXPECT_EQ(raid.txtCoin->text, std::to_string(coinDailyChalenger.Get()));
+        EXPECT_EQ(raid.txtCoin->text, Grouped(coinDailyChalenger.Get()));
         if (run > 0) {
             ASSERT_TRUE(RunUntil([] { return Press("FormChosenFighterDailyChallenger.ChosenFighter:6"); }, 5.f));
             EXPECT_EQ(idFighterTest.Get(), 6);

@@ -6,6 +6,7 @@
 #include "core/screens/ManagerUIHome.h"
 #include "core/state/ClassPlayerPreft.h"
 #include "core/texts/LocalizationManager.h"
+#include "core/util/Numbers.h"
 #include "engine/ui/Text.h"
 #include "meta/home/FormMenuHome.h"
 #include "meta/modes/BossPortrait.h"
@@ -56,9 +57,9 @@ void FormDailyChallenger::Close() {
 
 void FormDailyChallenger::ShowGift() {
     InfoGiftDailyChalenger::Current->SetGiftDailyChalenger();
-    txtCoin->text = std::to_string(coinDailyChalenger.Get());
-    txtGem->text = std::to_string(gemDailyChalenger.Get());
-    txtCard->text = std::to_string(cardDailyChalenger.Get());
+    txtCoin->text = Grouped(coinDailyChalenger.Get());
+    txtGem->text = Grouped(gemDailyChalenger.Get());
+    txtCard->text = Grouped(cardDailyChalenger.Get());
 }
 
 void FormDailyChallenger::StartFree() {

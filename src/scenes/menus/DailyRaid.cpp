@@ -28,7 +28,7 @@ void AddRewards(FormDailyChallenger& form, Object& panel) {
 Widget<Button> AddPaidRun(Object& body, const char* words, int pack, Handler onTap) {
     const auto button = AddButton(body, Hue::Green, words, std::move(onTap), kPlayButton);
     button.Label().FontSize(44.f);
-    AddSticker(button.Face(), Plain(Pack::Find(pack)->price), Hue::Gold).Pin(Anchor::kTopRight, -40, 0);
+    AddSticker(button.Face(), Plain("$" + Pack::Find(pack)->price), Hue::Gold).Pin(Anchor::kTopRight, -40, 0);
     return button;
 }
 

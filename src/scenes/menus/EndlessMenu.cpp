@@ -17,9 +17,9 @@ EachRewardsHighestWaveEndLess AddReward(FormEndless& form, Object& ladder, int r
 
     const auto card = AddCard(row, kRowSize).At(40, 0);
     parts.PanelNew = AddCard(card, kRowSize, Hue::Blue);
-    AddLabel(card, "Wave", Style::Caption, {130.f, 0.f}).At(-212, 30);
+    AddLabel(card, "Wave", Style::Caption, {130.f, 0.f}).At(-212, 32);
     const int wave = (reward + 1) * FormEndless::kWavesEachReward;
-    AddLabel(card, Plain(std::to_string(wave)), Style::Title, {130.f, 0.f}).At(-214, -14);
+    AddLabel(card, Plain(std::to_string(wave)), Style::Title, {130.f, 0.f}).FontSize(50.f).At(-214, -18);
     AddGlow(card, 170.f, kGoldText.WithAlpha(0.6f)).At(-56, 0);
     AddIcon(card, RewardPicture(FormEndless::kRewards[reward]), 108.f).At(-56, 2);
     AddIcon(card, "icons/lock", 56.f).Tint(kQuietText).At(176, 2).object.SetSiblingIndex(0);

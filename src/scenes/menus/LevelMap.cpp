@@ -38,7 +38,7 @@ constexpr Region kRegions[] = {
 };
 
 Vec2 NodePlace(int index) {
-    if (index == kCampaignLevelCount) return {0.f, kFirstLevelHeight + kRise * float(index) + 130.f};
+    if (index == kCampaignLevelCount) return {40.f, kFirstLevelHeight + kRise * float(index) + 200.f};
     return kWinding[index % std::ssize(kWinding)] + Vec2{0.f, kFirstLevelHeight + kRise * float(index)};
 }
 
