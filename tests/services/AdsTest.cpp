@@ -127,6 +127,8 @@ TEST_F(Ads, AReturnShowsAnAppOpenAdUnlessOneJustClosedOrAdsAreRemoved) {
 
 TEST_F(Ads, TheRectangleStaysWhileAnyScreenWantsIt) {
     Enter();
+    // As on the pause screen.
+    Time::scale = 0.f;
     Object &one = Scene::Root().AddChild("One"), &two = Scene::Root().AddChild("Two");
     one.Add<ObjectMrec>();
     two.Add<ObjectMrec>();

@@ -6,8 +6,10 @@
 #include <thread>
 
 #include "ServicesTest.h"
+#include "engine/ui/Image.h"
 #include "platform/Device.h"
 #include "services/net/Download.h"
+#include "services/net/LogManager.h"
 #include "services/net/NetManager.h"
 #include "services/net/ServerController.h"
 #include "services/net/SyncRecords.h"
@@ -17,12 +19,17 @@
 namespace hf {
 namespace {
 
-using namespace std::chrono_literals;
+using namespace std::literals;
 using testing::ElementsAre;
 using Json = nlohmann::ordered_json;
 
 constexpr const char *kAnnounce = "/api/user.jsp", *kConfig = "/api/remote_config.jsp";
 constexpr const char* kMoreGames = "/more_game/files/android.xml";
+// One orange pixel.
+const std::string kPng =
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01"
+    "\x08\x02\x00\x00\x00\x90\x77\x53\xde\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63\xf8\xdf\xc0\x00"
+    "\x00\x04\x01\x01\x80\xc5\x2a\x18\x5d\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"s;
 
 // The game, with all of its hosts on one real server on loopback.
 class Network : public ServicesTest {
@@ -168,6 +175,24 @@ TEST_F(Network, UnusableValuesGiveWayToTheBuiltInOnes) {
     EXPECT_EQ(parsed->ToJson(), builtIn);
 }
 
+TEST_F(Network, TheLargestServedNumberLeavesItsReadersRoom) {
+    const auto parsed = RemoteConfigData::Parse(R"({"data": {"limit_saveme": 2147483647, "stepRate": -2147483647}})");
+    EXPECT_EQ(parsed->Get<int>("limit_saveme"), 1'000'000'000);
+    EXPECT_EQ(parsed->Get<int>("stepRate"), -1'000'000'000);
+}
+
+TEST_F(Network, ALogRecordGoesToTheLoggerWithoutTheKey) {
+    Settings::current.loggers[Device::kPackageId] = host + "/log?apikey=secret";
+    EnterHome();
+    LogManager::LogLevel(7, LogManager::LevelDifficulty::Hell, 95, LogManager::PassLevelStatus::Repass, "map");
+    Settle();
+    const httplib::Request request = Received("/log");
+    EXPECT_FALSE(request.has_header("access-key"));
+    EXPECT_THAT(request.body,
+                testing::HasSubstr(
+                    R"(,"level":7,"difficulty":"hell","duration":95,"status":"repass","where":"map","country":)"));
+}
+
 TEST_F(Network, WithoutSettingsNothingIsSentOrPushed) {
     struct Refuser : Http {
         std::shared_ptr<const HttpResponse> Send(HttpRequest request) override { throw std::logic_error(request.url); }
@@ -198,14 +223,8 @@ TEST_F(Network, TheListOfGamesBringsASaleAndOnlyOtherGamesOnTheWeb) {
 }
 
 TEST_F(Network, OnlyAReadablePictureFromTheWebReplacesTheOldOne) {
-    using namespace std::string_literals;
-    // One orange pixel.
-    const std::string png =
-        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01"
-        "\x08\x02\x00\x00\x00\x90\x77\x53\xde\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63\xf8\xdf\xc0\x00"
-        "\x00\x04\x01\x01\x80\xc5\x2a\x18\x5d\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82"s;
-    Serve("/icon", {200, png});
-    Serve("/cut", {200, png.substr(0, 40)});
+    Serve("/icon", {200, kPng});
+    Serve("/cut", {200, kPng.substr(0, 40)});
     Serve("/to-icon", {302, "", host + "/icon"});
     Serve("/to-file", {302, "", "file:///etc/hostname"});
     EnterHome();
@@ -218,6 +237,23 @@ TEST_F(Network, OnlyAReadablePictureFromTheWebReplacesTheOldOne) {
         Settle();
         EXPECT_EQ(picture != Picture::Solid(), replaced) << url;
     }
+}
+
+TEST_F(Network, OnlyTheNewestImageGetsThePromotedIcon) {
+    Serve(kMoreGames,
+          {200, "<moregames><app><link>https://s/?id=other</link><icon>" + host + "/icon</icon></app></moregames>"});
+    Serve("/icon", {200, kPng});
+    EnterHome();
+    Settle();
+    auto &first = Scene::Root().AddChild("First").Add<Image>(), &second = Scene::Root().AddChild("Second").Add<Image>();
+    const Picture before = first.picture;
+    Facade().RandomIconMoregame(first);
+    Facade().RandomIconMoregame(second);
+    Engine::Run(1.f);
+    Settle();
+    EXPECT_TRUE(first.picture == before);
+    EXPECT_TRUE(second.picture != before);
+    EXPECT_EQ(Facade().UrlMoreGame, "https://s/?id=other");
 }
 
 TEST_F(Network, ACreationIsNotedOnlyWhenTheServerAcceptsIt) {

@@ -28,6 +28,8 @@ constexpr StoredFlags kGameShown{"NameGameMrec"};
 
 void ObjectMrec::OnEnable() {
     if (MrecManager::instance) MrecManager::instance->AddMrec(*this);
+    // On the pause screen even a wait of no length would never end.
+    if (delayShowMrec <= 0.f) return ShowMrec();
     StartRoutine(ActionHelper::StartAction(ShowMrec, delayShowMrec));
 }
 

@@ -1,5 +1,6 @@
 #include "services/remote/RemoteConfigManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -14,6 +15,8 @@ using Json = nlohmann::ordered_json;
 using Served = nlohmann::json;
 
 constexpr StoredString REMOTE_CONFIG_KEY{"sc_remote_config"};
+// Readers add to a tunable and take it through a float. A server's "no limit", the largest int, would wrap round there.
+constexpr int kLargestTunable = 1'000'000'000;
 
 // What of a served value can stand in for the built-in one.
 Json Usable(const Served& served, const Json& builtIn) {
@@ -23,7 +26,8 @@ Json Usable(const Served& served, const Json& builtIn) {
     const double number = served.get<double>();
     if (std::abs(number) > std::numeric_limits<int>::max()) return builtIn;
     if (builtIn.is_number_float()) return number;
-    return number == std::trunc(number) ? Json(int(number)) : builtIn;
+    if (number != std::trunc(number)) return builtIn;
+    return std::clamp(int(number), -kLargestTunable, kLargestTunable);
 }
 
 std::string TextOf(const Served& record, const char* key) {
