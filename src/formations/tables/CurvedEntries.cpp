@@ -88,36 +88,46 @@ const FormationTable Type14{
     }};
 
 // Two blocks from the side edges pass each other.
-const FormationTable Type15{.groups = {20, 20}, .handOver = HandOver{6}, .flights = [](Entry& e) {
-                                const std::vector<float> lowRows = Steps(0.7f, -0.7f, 5);
-                                for (int column = 0; column < 4; ++column) {
-                                    const float shift = 0.7f * float(column);
-                                    e.Send(Entry::Part(0, 5 * column, 5))
-                                        .From(Column(3.5f, lowRows))
-                                        .To(Column(shift - 2.45f, Steps(3.5f, -0.7f, 5)))
-                                        .Fly(CurveThrough({Vec2{3.5, 0.7}}, 3)
-                                                 .Via(Column(shift - 1.05f, lowRows))
-                                                 .IntoSlot()
-                                                 .After(0.5f * float(column)));
-                                    e.Mirror(Entry::Part(1, 5 * column, 5));
-                                }
-                            }};
+const FormationTable Type15{
+    .groups = {20, 20},
+    .handOver = HandOver{6},
+    .flights =
+        [](Entry& e) {
+            const std::vector<float> lowRows = Steps(0.7f, -0.7f, 5);
+            for (int column = 0; column < 4; ++column) {
+                const float shift = 0.7f * float(column);
+                e.Send(Entry::Part(0, 5 * column, 5))
+                    .From(Column(3.5f, lowRows))
+                    .To(Column(shift - 2.45f, Steps(3.5f, -0.7f, 5)))
+                    .Fly(CurveThrough({Vec2{3.5, 0.7}}, 3)
+                             .Via(Column(shift - 1.05f, lowRows))
+                             .IntoSlot()
+                             .After(0.5f * float(column)));
+                e.Mirror(Entry::Part(1, 5 * column, 5));
+            }
+        },
+};
 
 // Two files snake down and up the screen; two columns drop between them.
-const FormationTable Type16{.groups = {10, 10, 5, 5}, .handOver = HandOver{14}, .flights = [](Entry& e) {
-                                const Points zigZag{{-2.5, 7}, {-2.5, 3},  {2.5, 3},  {-2.5, -1}, {2.5, -1},
-                                                    {2.5, -4}, {-2.5, -4}, {2.5, -1}, {-2.5, -1}, {2.5, 4}};
-                                e.Send(e.Group(0))
-                                    .To(Joined({Column(-2.5f, Steps(3, -1, 5)), Column(-1.5f, Steps(3, -1, 5))}))
-                                    .Stagger(0.15f)
-                                    .FlyFromItsStart(Polyline(zigZag, e.TIME + 10).IntoSlot());
-                                e.Mirror(e.Group(1));
-                                e.Send(e.Group(2))
-                                    .From(Vec2{-0.5, 7})
-                                    .To(Column(-0.5f, Steps(-1, 1, e.Count(2))))
-                                    .Fly(SlotMoveY(4).After(e.TIME + 7));
-                                e.Mirror(e.Group(3));
-                            }};
+const FormationTable Type16{
+    .groups = {10, 10, 5, 5},
+    .handOver = HandOver{14},
+    .flights =
+        [](Entry& e) {
+            const Points zigZag{{-2.5, 7}, {-2.5, 3},  {2.5, 3},  {-2.5, -1}, {2.5, -1},
+                                {2.5, -4}, {-2.5, -4}, {2.5, -1}, {-2.5, -1}, {2.5, 4}};
+            e.Send(e.Group(0))
+                .To(Joined({Column(-2.5f, Steps(3, -1, 5)), Column(-1.5f, Steps(3, -1, 5))}))
+                .Stagger(0.15f)
+                .FlyFromItsStart(Polyline(zigZag, e.TIME + 10).IntoSlot());
+            e.Mirror(e.Group(1));
+            e.Send(e.Group(2))
+                .From(Vec2{-0.5, 7})
+                .To(Column(-0.5f, Steps(-1, 1, e.Count(2))))
+                .Fly(SlotMoveY(4).After(e.TIME + 7));
+            e.Mirror(e.Group(3));
+        },
+};
 
 // Four columns loop in from below; two more cross over from above.
 const FormationTable Type19{
@@ -179,30 +189,42 @@ const FormationTable Type22{
     }};
 
 // Seven columns arc in from the left, turning over on the way.
-const FormationTable Type23{.groups = {35}, .park = kFarPark, .handOver = HandOver{4}, .flights = [](Entry& e) {
-                                for (int column = 0; column < 7; ++column) {
-                                    const float at = 0.2f * float(column), x = 2.4f - 0.8f * float(column);
-                                    column % 2 == 0 ? SendArcs(e, at, x, Steps(3.2f, -0.8f, 5), Steps(0, 0.8f, 5), 1)
-                                                    : SendDippingArcs(e, at, x, 5);
-                                }
-                            }};
+const FormationTable Type23{
+    .groups = {35},
+    .park = kFarPark,
+    .handOver = HandOver{4},
+    .flights =
+        [](Entry& e) {
+            for (int column = 0; column < 7; ++column) {
+                const float at = 0.2f * float(column), x = 2.4f - 0.8f * float(column);
+                column % 2 == 0 ? SendArcs(e, at, x, Steps(3.2f, -0.8f, 5), Steps(0, 0.8f, 5), 1)
+                                : SendDippingArcs(e, at, x, 5);
+            }
+        },
+};
 
 // The same arcs, into a figure.
-const FormationTable Type44{.groups = {28}, .park = Vec2{-8, 0}, .handOver = HandOver{8}, .flights = [](Entry& e) {
-                                const auto outer = [&](float at, float x) {
-                                    SendArcs(e, at, x, {2.4f, 3.2f, 2.4f}, {-0.8f, 1.6f, 2.4f}, 1);
-                                };
-                                const auto inner = [&](float at, float x) {
-                                    SendArcs(e, at, x, {2.4f, 2.4f, 1.6f, 0.8f}, {-0.8f, 0.8f, 1.6f, 2.4f}, 1);
-                                };
-                                outer(0.1f, 2.4f);
-                                SendDippingArcs(e, 0.3f, 1.6f, 5);
-                                inner(0.5f, 0.8f);
-                                SendDippingArcs(e, 0.7f, 0, 4);
-                                inner(0.9f, -0.8f);
-                                SendDippingArcs(e, 1.1f, -1.6f, 5);
-                                outer(1.3f, -2.4f);
-                            }};
+const FormationTable Type44{
+    .groups = {28},
+    .park = Vec2{-8, 0},
+    .handOver = HandOver{8},
+    .flights =
+        [](Entry& e) {
+            const auto outer = [&](float at, float x) {
+                SendArcs(e, at, x, {2.4f, 3.2f, 2.4f}, {-0.8f, 1.6f, 2.4f}, 1);
+            };
+            const auto inner = [&](float at, float x) {
+                SendArcs(e, at, x, {2.4f, 2.4f, 1.6f, 0.8f}, {-0.8f, 0.8f, 1.6f, 2.4f}, 1);
+            };
+            outer(0.1f, 2.4f);
+            SendDippingArcs(e, 0.3f, 1.6f, 5);
+            inner(0.5f, 0.8f);
+            SendDippingArcs(e, 0.7f, 0, 4);
+            inner(0.9f, -0.8f);
+            SendDippingArcs(e, 1.1f, -1.6f, 5);
+            outer(1.3f, -2.4f);
+        },
+};
 
 // Two files settle into the halves of a diamond. Their paths are not scaled, though their starting points are.
 const FormationTable Type41{

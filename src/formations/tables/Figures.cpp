@@ -47,24 +47,31 @@ void SendLetter(Entry& e, std::initializer_list<std::string_view> rows) {
 }  // namespace
 
 // A random scatter from three sides. Its x is scaled twice.
-const FormationTable Type9{.groups = {18}, .handOver = HandOver{5}, .flights = [](Entry& e) {
-                               const auto draw = [&](float left, float right, int bottom, int aboveTop) {
-                                   const float x = Random::Range(left, right);
-                                   return Vec2{x * e.tyle, Random::Range(bottom, aboveTop)};
-                               };
-                               Points starts, slots;
-                               for (int i = 0; i < e.Count(0); ++i) {
-                                   starts.push_back(i < 3   ? draw(-4.5f, -3.5f, -1, 5)
-                                                    : i < 6 ? draw(-2.6f, 2.6f, 6, 9)
-                                                            : draw(4.5f, 6.5f, -1, 5));
-                               }
-                               for (int i = 0; i < e.Count(0); ++i) slots.push_back(draw(-2.5f, 2.5f, -1, 4));
-                               e.Send(e.Group(0)).From(starts).To(slots).Fly(SlotMove(e.TIME + 2));
-                           }};
+const FormationTable Type9{
+    .groups = {18},
+    .handOver = HandOver{5},
+    .flights =
+        [](Entry& e) {
+            const auto draw = [&](float left, float right, int bottom, int aboveTop) {
+                const float x = Random::Range(left, right);
+                return Vec2{x * e.tyle, Random::Range(bottom, aboveTop)};
+            };
+            Points starts, slots;
+            for (int i = 0; i < e.Count(0); ++i) {
+                starts.push_back(i < 3   ? draw(-4.5f, -3.5f, -1, 5)
+                                 : i < 6 ? draw(-2.6f, 2.6f, 6, 9)
+                                         : draw(4.5f, 6.5f, -1, 5));
+            }
+            for (int i = 0; i < e.Count(0); ++i) slots.push_back(draw(-2.5f, 2.5f, -1, 4));
+            e.Send(e.Group(0)).From(starts).To(slots).Fly(SlotMove(e.TIME + 2));
+        },
+};
 
-const FormationTable Type11{.groups = {35},
-                            .handOver = HandOver{.delay1 = 5, .notWithSpecialGuns = true},
-                            .flights = [](Entry& e) { SendGrid(e, -6, 2.24f); }};
+const FormationTable Type11{
+    .groups = {35},
+    .handOver = HandOver{.delay1 = 5, .notWithSpecialGuns = true},
+    .flights = [](Entry& e) { SendGrid(e, -6, 2.24f); },
+};
 
 // The grid, with four cells moved to a sixth row.
 const FormationTable Type39{
@@ -76,19 +83,28 @@ const FormationTable Type39{
         slots[34] = {-1.4, -0.3};
     }};
 
-const FormationTable Type17{.groups = {12, 12, 12}, .park = kFarPark, .handOver = HandOver{6}, .flights = [](Entry& e) {
-                                SendBursts(e, 0.7f);
-                            }};
+const FormationTable Type17{
+    .groups = {12, 12, 12},
+    .park = kFarPark,
+    .handOver = HandOver{6},
+    .flights = [](Entry& e) { SendBursts(e, 0.7f); },
+};
 
 // The bursts, with the four corners moved to a column in the middle.
-const FormationTable Type40{.groups = {12, 12, 12}, .park = kFarPark, .handOver = HandOver{6}, .flights = [](Entry& e) {
-                                SendBursts(e, 0.8f);
-                                Points& outer = e.flights.front().slots;
-                                outer[0] = {0, 2.4};
-                                outer[5] = {0, 1.6};
-                                outer[6] = {0, 0.8};
-                                outer[11] = {0, 0};
-                            }};
+const FormationTable Type40{
+    .groups = {12, 12, 12},
+    .park = kFarPark,
+    .handOver = HandOver{6},
+    .flights =
+        [](Entry& e) {
+            SendBursts(e, 0.8f);
+            Points& outer = e.flights.front().slots;
+            outer[0] = {0, 2.4};
+            outer[5] = {0, 1.6};
+            outer[6] = {0, 0.8};
+            outer[11] = {0, 0};
+        },
+};
 
 // One file round a shrinking hexagon, and then columns of six.
 const FormationTable Type18{
@@ -110,44 +126,63 @@ const FormationTable Type18{
     }};
 
 // Two large units, and a row of any others above them. A pair of bosses has an entry of its own.
-const FormationTable Type30{.groups = {5}, .handOver = HandOver{3}, .flights = [](Entry& e) {
-                                Points slots{{-1, 2}, {1, 2}};
-                                for (const float x : Steps(float(3 - e.Count(0)), 2, e.Count(0) - 2))
-                                    slots.emplace_back(x, 3);
-                                e.Send(e.Group(0)).To(slots).Fly(SlotMove(e.TIME + 1));
-                            }};
+const FormationTable Type30{
+    .groups = {5},
+    .handOver = HandOver{3},
+    .flights =
+        [](Entry& e) {
+            Points slots{{-1, 2}, {1, 2}};
+            for (const float x : Steps(float(3 - e.Count(0)), 2, e.Count(0) - 2)) slots.emplace_back(x, 3);
+            e.Send(e.Group(0)).To(slots).Fly(SlotMove(e.TIME + 1));
+        },
+};
 
 // The game's initials.
-const FormationTable Type31{.groups = {43}, .handOver = HandOver{4}, .flights = [](Entry& e) {
-                                SendLetter(e, {"##     ##",  //
-                                               "##     ##",  //
-                                               "#########",  //
-                                               "#########",  //
-                                               "#########",  //
-                                               "##     ##",  //
-                                               "##     ##"});
-                            }};
+const FormationTable Type31{
+    .groups = {43},
+    .handOver = HandOver{4},
+    .flights =
+        [](Entry& e) {
+            SendLetter(e, {"##     ##",  //
+                           "##     ##",  //
+                           "#########",  //
+                           "#########",  //
+                           "#########",  //
+                           "##     ##",  //
+                           "##     ##"});
+        },
+};
 
-const FormationTable Type32{.groups = {43}, .handOver = HandOver{5}, .flights = [](Entry& e) {
-                                SendLetter(e, {"#########",  //
-                                               "#########",  //
-                                               "###      ",  //
-                                               "######## ",  //
-                                               "######## ",  //
-                                               "###      ",  //
-                                               "###      "});
-                            }};
+const FormationTable Type32{
+    .groups = {43},
+    .handOver = HandOver{5},
+    .flights =
+        [](Entry& e) {
+            SendLetter(e, {"#########",  //
+                           "#########",  //
+                           "###      ",  //
+                           "######## ",  //
+                           "######## ",  //
+                           "###      ",  //
+                           "###      "});
+        },
+};
 
 // A triangle from the left, inside a circle from the right.
-const FormationTable Type35{.groups = {15, 18}, .handOver = HandOver{5}, .flights = [](Entry& e) {
-                                const Points triangle{{0, 3.2},   {-0.4, 2.5}, {0.4, 2.5},  {-0.8, 1.8}, {0.8, 1.8},
-                                                      {0, 1.8},   {0.4, 1.1},  {-1.2, 1.1}, {-0.4, 1.1}, {-0.8, 0.4},
-                                                      {1.2, 1.1}, {-1.6, 0.4}, {0, 0.4},    {0.8, 0.4},  {1.6, 0.4}};
-                                Points circle;
-                                for (const float angle : Steps(0, 0.34903097f, 18))
-                                    circle.push_back(kCircleCentre + 2.2f * Direction(Degrees(angle)));
-                                e.Send(e.Group(0)).From(Vec2{-10, 0}).To(triangle).Fly(SlotMove(e.TIME + 2));
-                                e.Send(e.Group(1)).From(Vec2{10, 0}).To(circle).Fly(SlotMove(e.TIME + 2));
-                            }};
+const FormationTable Type35{
+    .groups = {15, 18},
+    .handOver = HandOver{5},
+    .flights =
+        [](Entry& e) {
+            const Points triangle{{0, 3.2},   {-0.4, 2.5}, {0.4, 2.5},  {-0.8, 1.8}, {0.8, 1.8},
+                                  {0, 1.8},   {0.4, 1.1},  {-1.2, 1.1}, {-0.4, 1.1}, {-0.8, 0.4},
+                                  {1.2, 1.1}, {-1.6, 0.4}, {0, 0.4},    {0.8, 0.4},  {1.6, 0.4}};
+            Points circle;
+            for (const float angle : Steps(0, 0.34903097f, 18))
+                circle.push_back(kCircleCentre + 2.2f * Direction(Degrees(angle)));
+            e.Send(e.Group(0)).From(Vec2{-10, 0}).To(triangle).Fly(SlotMove(e.TIME + 2));
+            e.Send(e.Group(1)).From(Vec2{10, 0}).To(circle).Fly(SlotMove(e.TIME + 2));
+        },
+};
 
 }  // namespace hf::tables

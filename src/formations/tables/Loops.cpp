@@ -19,28 +19,38 @@ const FormationTable Type4{
     }};
 
 // A figure of eight.
-const FormationTable Type5{.groups = {14}, .flights = [](Entry& e) {
-                               const Points way{{-4.5, 4}, {-2, 4}, {2, 4},  {2, 2},      {-2, 1.4},
-                                                {-2, 0},   {0, -1}, {2, -2}, {2, -5.5},   {-2, -5.5},
-                                                {-2, -2},  {0, -1}, {2, 0},  {-0.5, 2.3}, {-4.5, 3.5}};
-                               SendRound(e, e.Group(0), 0, CurveThrough(way, 8), 0.15f).From(way.back());
-                           }};
+const FormationTable Type5{
+    .groups = {14},
+    .flights =
+        [](Entry& e) {
+            const Points way{{-4.5, 4}, {-2, 4},    {2, 4},   {2, 2},  {-2, 1.4}, {-2, 0},     {0, -1},    {2, -2},
+                             {2, -5.5}, {-2, -5.5}, {-2, -2}, {0, -1}, {2, 0},    {-0.5, 2.3}, {-4.5, 3.5}};
+            SendRound(e, e.Group(0), 0, CurveThrough(way, 8), 0.15f).From(way.back());
+        },
+};
 
 // Two mirrored sweeps, a second apart.
-const FormationTable Type6{.groups = {8, 8}, .flights = [](Entry& e) {
-                               const Points way{{6, 4},  {0, 3.5},     {-3, 2.5}, {-3, 1},    {0, 0.5}, {3, 0},
-                                                {3, -1}, {-1.3, -1.5}, {-2, -2},  {-2, -5.5}, {0, -6},  {4, -6}};
-                               SendRound(e, e.Group(0), 1, CurveThrough(way, e.TIME + 7), 0.3f);
-                               e.Mirror(e.Group(1)).at = 0;
-                           }};
+const FormationTable Type6{
+    .groups = {8, 8},
+    .flights =
+        [](Entry& e) {
+            const Points way{{6, 4},  {0, 3.5},     {-3, 2.5}, {-3, 1},    {0, 0.5}, {3, 0},
+                             {3, -1}, {-1.3, -1.5}, {-2, -2},  {-2, -5.5}, {0, -6},  {4, -6}};
+            SendRound(e, e.Group(0), 1, CurveThrough(way, e.TIME + 7), 0.3f);
+            e.Mirror(e.Group(1)).at = 0;
+        },
+};
 
 // A serpentine.
-const FormationTable Type7{.groups = {10}, .flights = [](Entry& e) {
-                               const Points way{{3.5, 4},  {0, 4.5},  {-3.5, 4}, {-3.5, 2}, {0, 2.5},
-                                                {3.5, 2},  {3.5, 0},  {0, 0.5},  {-3.5, 0}, {-3.5, -2},
-                                                {0, -1.5}, {3.5, -2}, {3.5, -6}, {0, -5.5}, {-3.5, -6}};
-                               SendRound(e, e.Group(0), 0, CurveThrough(way, e.TIME + 10), 0.15f);
-                           }};
+const FormationTable Type7{
+    .groups = {10},
+    .flights =
+        [](Entry& e) {
+            const Points way{{3.5, 4},  {0, 4.5},   {-3.5, 4}, {-3.5, 2}, {0, 2.5},  {3.5, 2},  {3.5, 0},  {0, 0.5},
+                             {-3.5, 0}, {-3.5, -2}, {0, -1.5}, {3.5, -2}, {3.5, -6}, {0, -5.5}, {-3.5, -6}};
+            SendRound(e, e.Group(0), 0, CurveThrough(way, e.TIME + 10), 0.15f);
+        },
+};
 
 // Two zig-zags that cross.
 const FormationTable Type12{
@@ -64,15 +74,19 @@ const FormationTable Type28{
     }};
 
 // A honeycomb of three rings that turn back and forth.
-const FormationTable Type49{.groups = {24}, .flights = [](Entry& e) {
-                                const Vec2 Center_circle{0, 1.6};
-                                for (const Points& ring : HoneycombShells(6, 0.8f, e.Unscaled(Center_circle))) {
-                                    e.Send(e.Next(int(ring.size())))
-                                        .From(e.Unscaled(Vec2{0, 7}))
-                                        .To(ring)
-                                        .Fly(SlotMove(2).Easing(Ease::Linear))
-                                        .Fly(Orbit(10).After(2.01f));
-                                }
-                            }};
+const FormationTable Type49{
+    .groups = {24},
+    .flights =
+        [](Entry& e) {
+            const Vec2 Center_circle{0, 1.6};
+            for (const Points& ring : HoneycombShells(6, 0.8f, e.Unscaled(Center_circle))) {
+                e.Send(e.Next(int(ring.size())))
+                    .From(e.Unscaled(Vec2{0, 7}))
+                    .To(ring)
+                    .Fly(SlotMove(2).Easing(Ease::Linear))
+                    .Fly(Orbit(10).After(2.01f));
+            }
+        },
+};
 
 }  // namespace hf::tables

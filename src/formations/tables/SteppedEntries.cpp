@@ -107,49 +107,55 @@ const FormationTable Type26{
         SendDive(e, 7, 4).Map({-1, 1});
     }};
 
-const FormationTable Type27{.groups = {25}, .park = kNearPark, .handOver = HandOver{24}, .flights = [](Entry& e) {
-                                SendDive(e, 0, 3.2f);
-                                SendLoop(e, 4,
-                                         {{-6.3, -2.4},
-                                          {-0.9, -0.8},
-                                          {1.8, 0.8},
-                                          {2.7, 2.4},
-                                          {1.8, 4},
-                                          {0, 4.8},
-                                          {-1.8, 4},
-                                          {-2.7, 2.4},
-                                          {-1.8, 0},
-                                          {0, -0.8},
-                                          {1.8, 0}},
-                                         1.8f, 3.2f, Ease::Linear);
-                                SendLoop(e, 8,
-                                         {{6.3, 6.4},
-                                          {0, 4},
-                                          {-1.8, 2.4},
-                                          {-2.7, 0},
-                                          {-1.8, -0.8},
-                                          {0, -1.6},
-                                          {2.7, -0.8},
-                                          {2.7, 0.8},
-                                          {0, 2.4},
-                                          {-1.8, 0.8},
-                                          {-0.9, 0},
-                                          {0, 0.8}},
-                                         0, 3.2f, Ease::Linear);
-                                SendLoop(e, 12,
-                                         {{6.3, -2.4},
-                                          {0.9, -1.6},
-                                          {-0.9, -0.8},
-                                          {-1.8, 1.6},
-                                          {-0.9, 4},
-                                          {1.8, 4},
-                                          {2.7, 1.6},
-                                          {1.8, 0},
-                                          {-0.9, 0},
-                                          {-1.8, 0.8}},
-                                         -1.8f, 3.2f, Ease::Linear);
-                                SendDive(e, 16, 3.2f).Map({-1, 1});
-                            }};
+const FormationTable Type27{
+    .groups = {25},
+    .park = kNearPark,
+    .handOver = HandOver{24},
+    .flights =
+        [](Entry& e) {
+            SendDive(e, 0, 3.2f);
+            SendLoop(e, 4,
+                     {{-6.3, -2.4},
+                      {-0.9, -0.8},
+                      {1.8, 0.8},
+                      {2.7, 2.4},
+                      {1.8, 4},
+                      {0, 4.8},
+                      {-1.8, 4},
+                      {-2.7, 2.4},
+                      {-1.8, 0},
+                      {0, -0.8},
+                      {1.8, 0}},
+                     1.8f, 3.2f, Ease::Linear);
+            SendLoop(e, 8,
+                     {{6.3, 6.4},
+                      {0, 4},
+                      {-1.8, 2.4},
+                      {-2.7, 0},
+                      {-1.8, -0.8},
+                      {0, -1.6},
+                      {2.7, -0.8},
+                      {2.7, 0.8},
+                      {0, 2.4},
+                      {-1.8, 0.8},
+                      {-0.9, 0},
+                      {0, 0.8}},
+                     0, 3.2f, Ease::Linear);
+            SendLoop(e, 12,
+                     {{6.3, -2.4},
+                      {0.9, -1.6},
+                      {-0.9, -0.8},
+                      {-1.8, 1.6},
+                      {-0.9, 4},
+                      {1.8, 4},
+                      {2.7, 1.6},
+                      {1.8, 0},
+                      {-0.9, 0},
+                      {-1.8, 0.8}},
+                     -1.8f, 3.2f, Ease::Linear);
+            SendDive(e, 16, 3.2f).Map({-1, 1});
+        },
+};
 
 // --- Full grids, from mirrored pairs of five
 
@@ -190,13 +196,16 @@ const FormationTable Type36{
                   {{1, kHook, 3, 0.35f, kDown, 1}, {2, kClimb, 2, -1.05f, kDown, 1}, {3, kPlunge, 3, -1.75f, kUp, 1}});
     }};
 
-const FormationTable Type37{.groups = {30},
-                            .park = kNearPark,
-                            .handOver = HandOver{.delay1 = 8, .notWithSpecialGuns = true},
-                            .flights = [](Entry& e) {
-                                const Rows rows = Steps(3.6f, -0.9f, 5);
-                                SendCrossings(e, 1, {1.6, 3.1}, rows, rows, rows);
-                            }};
+const FormationTable Type37{
+    .groups = {30},
+    .park = kNearPark,
+    .handOver = HandOver{.delay1 = 8, .notWithSpecialGuns = true},
+    .flights =
+        [](Entry& e) {
+            const Rows rows = Steps(3.6f, -0.9f, 5);
+            SendCrossings(e, 1, {1.6, 3.1}, rows, rows, rows);
+        },
+};
 
 const FormationTable Type38{
     .groups = {40}, .park = Vec2{0, 6}, .handOver = HandOver{9}, .flights = [](Entry& e) {
@@ -238,13 +247,16 @@ const FormationTable Type38{
 
 // --- Figures, from mirrored pairs of uneven size
 
-const FormationTable Type43{.groups = {30},
-                            .park = kNearPark,
-                            .handOver = HandOver{.delay1 = 5, .notWithSpecialGuns = true},
-                            .flights = [](Entry& e) {
-                                SendCrossings(e, -1, {0.1, 1.1}, {2.8f, 2.1f, 0.7f, 0},
-                                              {4.2f, 3.5f, 2.1f, 1.4f, 0.7f, 0}, {3.5f, 2.8f, 2.1f, 0.7f, 0});
-                            }};
+const FormationTable Type43{
+    .groups = {30},
+    .park = kNearPark,
+    .handOver = HandOver{.delay1 = 5, .notWithSpecialGuns = true},
+    .flights =
+        [](Entry& e) {
+            SendCrossings(e, -1, {0.1, 1.1}, {2.8f, 2.1f, 0.7f, 0}, {4.2f, 3.5f, 2.1f, 1.4f, 0.7f, 0},
+                          {3.5f, 2.8f, 2.1f, 0.7f, 0});
+        },
+};
 
 const FormationTable Type45{
     .groups = {32}, .park = Vec2{0, 6}, .handOver = HandOver{9}, .flights = [](Entry& e) {
@@ -286,26 +298,38 @@ const FormationTable Type45{
                        1}});
     }};
 
-const FormationTable Type46{.groups = {30}, .park = kFarPark, .handOver = HandOver{8}, .flights = [](Entry& e) {
-                                SendDippingPair(e, {2.8f, 0.7f, -0.7f});
-                                SendPairs(e, {{1, kHook, 3, 0.35f, Steps(2.8f, -0.7f, 4), 1},
-                                              {2, kClimb, 2, -1.05f, {2.8f, 2.1f, 1.4f, 0.7f, -0.7f}, 1},
-                                              {3, kPlunge, 3, -1.75f, {0, 2.1f, 2.8f}, 1}});
-                                e.flights[2].squad.places = {7, 8, 9, 6};
-                                e.flights[3].squad.places = {11, 12, 13, 10};
-                            }};
+const FormationTable Type46{
+    .groups = {30},
+    .park = kFarPark,
+    .handOver = HandOver{8},
+    .flights =
+        [](Entry& e) {
+            SendDippingPair(e, {2.8f, 0.7f, -0.7f});
+            SendPairs(e, {{1, kHook, 3, 0.35f, Steps(2.8f, -0.7f, 4), 1},
+                          {2, kClimb, 2, -1.05f, {2.8f, 2.1f, 1.4f, 0.7f, -0.7f}, 1},
+                          {3, kPlunge, 3, -1.75f, {0, 2.1f, 2.8f}, 1}});
+            e.flights[2].squad.places = {7, 8, 9, 6};
+            e.flights[3].squad.places = {11, 12, 13, 10};
+        },
+};
 
-const FormationTable Type47{.groups = {32}, .park = kNearPark, .handOver = HandOver{10}, .flights = [](Entry& e) {
-                                SendPairs(e, {{0,
-                                               {{0, -6}, {2.5, 4.02193}, {-2.03335, 3.78357}, {-2.32945, -0.34946}},
-                                               4,
-                                               0.35f,
-                                               {2.8f, 2.1f, 1.4f, 0.7f, -0.7f},
-                                               1.5f},
-                                              {2, kRise, 4, -2.45f, {1.4f, 0}, 1.5f},
-                                              {3, kFall, 4, 1.05f, {2.1f, 1.4f, 0}, 1.5f},
-                                              {4, kWave, 4, 1.75f, Steps(2.8f, -0.7f, 6), 1.5f}});
-                            }};
+const FormationTable Type47{
+    .groups = {32},
+    .park = kNearPark,
+    .handOver = HandOver{10},
+    .flights =
+        [](Entry& e) {
+            SendPairs(e, {{0,
+                           {{0, -6}, {2.5, 4.02193}, {-2.03335, 3.78357}, {-2.32945, -0.34946}},
+                           4,
+                           0.35f,
+                           {2.8f, 2.1f, 1.4f, 0.7f, -0.7f},
+                           1.5f},
+                          {2, kRise, 4, -2.45f, {1.4f, 0}, 1.5f},
+                          {3, kFall, 4, 1.05f, {2.1f, 1.4f, 0}, 1.5f},
+                          {4, kWave, 4, 1.75f, Steps(2.8f, -0.7f, 6), 1.5f}});
+        },
+};
 
 const FormationTable Type48{
     .groups = {28}, .park = kFarPark, .handOver = HandOver{7}, .flights = [](Entry& e) {
@@ -317,11 +341,17 @@ const FormationTable Type48{
         e.flights[2].squad.places = {6, 4, 5};
     }};
 
-const FormationTable Type50{.groups = {32}, .park = Vec2{0, 7}, .handOver = HandOver{10}, .flights = [](Entry& e) {
-                                SendPairs(e, {{0, LongSwoop(), 4, 2.1f, {2.1f, 0}, 1.5f},
-                                              {2, ShortSwoop(), 4, -1.4f, {2.8f, 2.1f, 0, -0.7f}, 1.5f},
-                                              {3, kFall, 4, 0.7f, Steps(2.8f, -0.7f, 7), 1.5f}});
-                                SendStep(e, {4, kWave, 4, 0, {2.8f, 2.1f, 1.4f, 0, -0.7f, -1.4f}, 1.5f});
-                            }};
+const FormationTable Type50{
+    .groups = {32},
+    .park = Vec2{0, 7},
+    .handOver = HandOver{10},
+    .flights =
+        [](Entry& e) {
+            SendPairs(e, {{0, LongSwoop(), 4, 2.1f, {2.1f, 0}, 1.5f},
+                          {2, ShortSwoop(), 4, -1.4f, {2.8f, 2.1f, 0, -0.7f}, 1.5f},
+                          {3, kFall, 4, 0.7f, Steps(2.8f, -0.7f, 7), 1.5f}});
+            SendStep(e, {4, kWave, 4, 0, {2.8f, 2.1f, 1.4f, 0, -0.7f, -1.4f}, 1.5f});
+        },
+};
 
 }  // namespace hf::tables

@@ -36,18 +36,23 @@ const FormationTable Type1{
     }};
 
 // A block of seven columns, from the lower corners.
-const FormationTable Type2{.groups = {15, 20}, .handOver = HandOver{8}, .flights = [](Entry& e) {
-                               constexpr float setdelay = 0.6f;
-                               const auto send = [&](int group, int column, float x) {
-                                   e.Send(Entry::Part(group, 5 * column, 5))
-                                       .From(e.Unscaled(Vec2{group == 0 ? -5 : 5, -5}))
-                                       .Stagger(setdelay)
-                                       .To(Column(x, Steps(2.8f, -0.7f, 5)))
-                                       .Fly(SlotMove(2).Easing(Ease::Linear).After(1 + setdelay * float(column)));
-                               };
-                               for (int column = 0; column < 3; ++column) send(0, column, -0.7f * float(column + 1));
-                               for (int column = 0; column < 4; ++column) send(1, column, 0.7f * float(column));
-                           }};
+const FormationTable Type2{
+    .groups = {15, 20},
+    .handOver = HandOver{8},
+    .flights =
+        [](Entry& e) {
+            constexpr float setdelay = 0.6f;
+            const auto send = [&](int group, int column, float x) {
+                e.Send(Entry::Part(group, 5 * column, 5))
+                    .From(e.Unscaled(Vec2{group == 0 ? -5 : 5, -5}))
+                    .Stagger(setdelay)
+                    .To(Column(x, Steps(2.8f, -0.7f, 5)))
+                    .Fly(SlotMove(2).Easing(Ease::Linear).After(1 + setdelay * float(column)));
+            };
+            for (int column = 0; column < 3; ++column) send(0, column, -0.7f * float(column + 1));
+            for (int column = 0; column < 4; ++column) send(1, column, 0.7f * float(column));
+        },
+};
 
 // A stepped shape, widest at the top, from the lower corners.
 const FormationTable Type3{
@@ -90,35 +95,44 @@ const FormationTable Type10{
     }};
 
 // Pairs of columns that fan out from the upper corners and cross.
-const FormationTable Type24{.groups = {30},
-                            .park = kFarPark,
-                            .handOver = HandOver{.delay1 = 3, .notWithSpecialGuns = true, .notWithDivers = true},
-                            .flights = [](Entry& e) {
-                                for (int pair = 0; pair < 3; ++pair) {
-                                    e.Send(Entry::Part(0, 5 * pair, 5), 0.2f * float(pair))
-                                        .From(Vec2{-3.25, 2.7})
-                                        .To(Column(2.25f - 0.9f * float(pair), Steps(0, 0.9f, 5)))
-                                        .Fly(SlotMove(e.TIME + 2));
-                                    e.Mirror(Entry::Part(0, 25 - 5 * pair, 5));
-                                }
-                            }};
+const FormationTable Type24{
+    .groups = {30},
+    .park = kFarPark,
+    .handOver = HandOver{.delay1 = 3, .notWithSpecialGuns = true, .notWithDivers = true},
+    .flights =
+        [](Entry& e) {
+            for (int pair = 0; pair < 3; ++pair) {
+                e.Send(Entry::Part(0, 5 * pair, 5), 0.2f * float(pair))
+                    .From(Vec2{-3.25, 2.7})
+                    .To(Column(2.25f - 0.9f * float(pair), Steps(0, 0.9f, 5)))
+                    .Fly(SlotMove(e.TIME + 2));
+                e.Mirror(Entry::Part(0, 25 - 5 * pair, 5));
+            }
+        },
+};
 
 // Rows that drop down the middle and fan out, one a second.
-const FormationTable Type25{.groups = {25}, .park = kFarPark, .handOver = HandOver{6}, .flights = [](Entry& e) {
-                                const Leg drop = SlotMoveY(e.TIME + 0.5f).Easing(Ease::Linear);
-                                for (const float second : Steps(0, 1, 5)) {
-                                    const float y = 0.8f + 0.8f * second;
-                                    e.Send(e.Next(3), second)
-                                        .From(Vec2{0, 8})
-                                        .To({{0, y}, {-0.9, y}, {0.9, y}})
-                                        .Fly(drop.Delays({0.5f, 0, 0}))
-                                        .Fly(SlotMoveX(e.TIME + 0.25f).After(drop.seconds));
-                                    e.Send(e.Next(2), second)
-                                        .From(Vec2{0, 8})
-                                        .To({{-1.8, y}, {1.8, y}})
-                                        .Fly(drop.After(0.25f))
-                                        .Fly(SlotMoveX(e.TIME + 0.5f).After(0.25f + drop.seconds));
-                                }
-                            }};
+const FormationTable Type25{
+    .groups = {25},
+    .park = kFarPark,
+    .handOver = HandOver{6},
+    .flights =
+        [](Entry& e) {
+            const Leg drop = SlotMoveY(e.TIME + 0.5f).Easing(Ease::Linear);
+            for (const float second : Steps(0, 1, 5)) {
+                const float y = 0.8f + 0.8f * second;
+                e.Send(e.Next(3), second)
+                    .From(Vec2{0, 8})
+                    .To({{0, y}, {-0.9, y}, {0.9, y}})
+                    .Fly(drop.Delays({0.5f, 0, 0}))
+                    .Fly(SlotMoveX(e.TIME + 0.25f).After(drop.seconds));
+                e.Send(e.Next(2), second)
+                    .From(Vec2{0, 8})
+                    .To({{-1.8, y}, {1.8, y}})
+                    .Fly(drop.After(0.25f))
+                    .Fly(SlotMoveX(e.TIME + 0.5f).After(0.25f + drop.seconds));
+            }
+        },
+};
 
 }  // namespace hf::tables
