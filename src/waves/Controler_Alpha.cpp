@@ -18,7 +18,9 @@ constexpr float kFirstTitleDelay = 3.f;
 void Controler_Alpha::SetStringNameLv(int wave, int sowave) {
     const Ref<PopupPaper> texts = PopupPaper::Current;
     if (!texts) return;
-    const auto counted = [&](int number) { return fmt::format("{} {}/{}", texts->WAVE, number, sowave); };
+    // The sheets' word ends in a blank, which the endless titles rely on.
+    const std::string word = texts->WAVE.substr(0, texts->WAVE.find_last_not_of(' ') + 1);
+    const auto counted = [&](int number) { return fmt::format("{} {}/{}", word, number, sowave); };
     if (ClassPlayerPreft::isTestSkin.Get() != 0) {
         stringTitleLevel = wave == 0 ? texts->TestFighter1 : counted(wave + 1);
     } else if (ClassPlayerPreft::typePlay.Get() == PlayType::kBoss) {

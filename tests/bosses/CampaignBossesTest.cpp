@@ -50,6 +50,19 @@ TEST_P(EachCampaignBoss, AttacksHurtsShowsItsHealthAndDies) {
 
 INSTANTIATE_TEST_SUITE_P(Ids, EachCampaignBoss, testing::Range(0, kFirstMiniBoss));
 
+TEST_F(BossFight, NothingOfADeadBossGoesOn) {
+    // One of each kind of behaviour, killed in the middle of an attack.
+    for (const int id : {0, 4, 5, 12}) {
+        Done_DestroyByContact& unit = Meet(id, 2);
+        ASSERT_TRUE(RunUntil([] { return !Bullets().empty(); }));
+        unit.TakeDamage(unit.OriginalHealth);
+        WaveManager::Current->EndWave();
+        ASSERT_TRUE(RunUntil([] { return Bullets().empty(); }, 10.f)) << id;
+        EXPECT_FALSE(RunUntil([] { return !Bullets().empty(); }, 10.f)) << id;
+        EXPECT_EQ(Tween::Count(), 0) << id;
+    }
+}
+
 TEST_F(BossFight, TheMoverBringsABossInSilentAndThenSweepsIt) {
     const Done_DestroyByContact& unit = Summon(0, 0);
     const auto [time, y] = BossById(0).waveBoss;

@@ -15,6 +15,7 @@
 #include "waves/DataEndlessLevel.h"
 #include "waves/InfoWave.h"
 #include "waves/InstantiateMeteorite.h"
+#include "waves/WaveBuilder.h"
 #include "waves/WaveManager.h"
 #include "waves/levels/DataLevel.h"
 #include "waves/levels/ImportXMLTest.h"
@@ -37,6 +38,7 @@ protected:
         EnterGameplay();
         waves = WaveManager::Current;
         spawner = waves->infoWave;
+        ASSERT_TRUE(RunUntil([&] { return waves->noOfWaveOfThisLevel == 1; }));
     }
 
     // What the formation records of every mode must keep.
@@ -61,7 +63,8 @@ protected:
     void Check(const Level::Basic& wave) const {
         CheckFormation(wave);
         if (wave.istrung) {
-            EXPECT_GT(wave.health, spawner->HealthOfEgg) << "health: none is left for the chick";
+            WaveBuilder(*waves).ForLevel(wave);
+            EXPECT_GT(spawner->health, spawner->HealthOfEgg) << "health: none is left for the chick";
             EXPECT_NE(wave.typeOption, kArrowDives) << "typeOption: a chick is stranded";
         }
         if (wave.TypeOfWave == kTurningCircle && wave.typeOption == 0) {
@@ -141,6 +144,11 @@ TEST_F(LevelData, TheCampaignShowsEverything) {
         const Level& level = levels[4 * id + 3];
         EXPECT_EQ(level.Boss.at(0).ID_BOSS, id);
         EXPECT_EQ(level.Boss.at(0).ID, level.GetCountWave() - 1) << "boss " << id << " closes its level";
+    }
+    for (const int index : {0, 2}) {
+        const Level::BOSS& last = levels[index].Boss.at(0);
+        EXPECT_TRUE(last.ID_BOSS >= kFirstMiniBoss && last.ID == levels[index].GetCountWave() - 1)
+            << "campaign.json, level " << index + 1 << " ends on a mini-boss";
     }
     for (const FighterIntroduction& gift : ManageSpawPresent::current->introductions) {
         EXPECT_EQ(std::ranges::count(levels.at(gift.Lv - 1).basic, gift.wave - 1, &Level::Basic::ID), 1)

@@ -81,7 +81,7 @@ TEST_F(Waves, TheFirstWaveWaitsForTheFlyInAndTheNextComesAtOnce) {
     EXPECT_NEAR(waves->speedBgrInCreedNewGame, 8.f, 0.2f);
     EXPECT_EQ(Title(), "");
     Engine::Run(2.3f);
-    EXPECT_TRUE(Title().ends_with(" 1/4")) << Title();
+    EXPECT_EQ(Title(), "WAVE 1/4");
     EXPECT_TRUE(spawner->ListDone.empty());
     Engine::Run(0.3f);
     EXPECT_FALSE(spawner->ListDone.empty());
@@ -89,7 +89,7 @@ TEST_F(Waves, TheFirstWaveWaitsForTheFlyInAndTheNextComesAtOnce) {
     ASSERT_TRUE(RunUntil([&] { return session->Game_state; }));
     RemoveAll();
     Engine::Run(0.9f);
-    EXPECT_TRUE(Title().ends_with(" 2/4")) << Title();
+    EXPECT_EQ(Title(), "WAVE 2/4");
     EXPECT_TRUE(spawner->ListDone.empty());
     Engine::Run(0.2f);
     EXPECT_FALSE(spawner->ListDone.empty());
