@@ -5,6 +5,9 @@
 namespace hf {
 
 // STAND-IN
-class FormHack : public FormBase {};
+class FormHack : public FormBase {
+public:
+    void UpdateTextHack() {}
+};
 
 }  // namespace hf

@@ -41,6 +41,7 @@ class FormSkin;
 class FormSubscription;
 class FormTranformer;
 class FormUpdateVersion;
+class FormVipMenu;
 class PanelLoadingShowAds;
 class SuperAds;
 class TutorialManagerHome;
@@ -84,6 +85,7 @@ public:
     Ref<FormEndless> formEndless;
     Ref<FormHack> formHack;
     Ref<FormFighter> formFighter;
+    Ref<FormVipMenu> formVipMenu;
     Ref<Control_VipSystem> control_Vipsystem;
     Ref<TutorialManagerHome> tutorialManagerHome;
     Ref<DontOpen> dontOpen;

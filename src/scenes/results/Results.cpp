@@ -105,7 +105,7 @@ void AddFormWinCampaign(Stage& stage) {
     form.imgX2 = AddSticker(coins, Plain("x2"), Hue::Red, 76).Pin(Anchor::kTopRight, -14, -8).Hidden();
     const auto gems = AddRewardSlot(rewards, "gem").Hidden();
     form.txtFirst = gems.Label();
-    AddSticker(gems, "First", Hue::Violet, 170).Top(0, -2);
+    AddSticker(gems, "FirstClear", Hue::Violet, 170).Top(0, -2);
     form.objFirst = gems;
     form.X2foreverNoSaleBtn = AddDoublingOffer(form, rewards, 26);
     const auto sale = AddDoublingOffer(form, rewards, 60);

@@ -28,7 +28,7 @@ void AddFormSubscription(Stage& stage) {
     for (const Gift& gift : FormSubscription::FirstGifts()) AddRewardSlot(gifts, gift.key, gift.amount, 138);
 
     const auto subscribe = AddButton(body, Hue::Gold, "SubscribeNow", OP(form, _SubClick), {480, 104}).At(0, -290);
-    AddSticker(subscribe.Face(), Plain("$" + Pack::Find(form.kPack)->price), Hue::Green)
+    AddSticker(subscribe.Face(), Plain(Pack::Find(form.kPack)->PriceLabel()), Hue::Green)
         .Pin(Anchor::kTopRight, -10, -4);
     form.btnSub = subscribe;
     form.txtOfferLine = AddLabel(body, "SubOfferLine", Style::Small, {590, 60}).At(0, -384);

@@ -29,8 +29,6 @@ using namespace VideoReward;
 constexpr int kCoinVideoTask = 112, kGemVideoTask = 113;
 constexpr StoredInt kRandomCoinVideos{"CountVideoCoinRandom", 1};
 
-ManagePackCountDownTime& Timers() { return *ManageUIAllScene::current->managePackCountDownTime; }
-
 void PayCurrency(const Gift& gift, void (ManagePackCountDownTime::*startCoolDown)()) {
     ClassPlayerPreft::SetAddQuest(gift.key == "gold" ? kCoinVideoTask : kGemVideoTask, 1);
     EarnGifts({gift});

@@ -6,8 +6,6 @@
 namespace hf {
 namespace {
 
-constexpr int kVipCoinBonus = 1, kVipGemBonus = 2;
-
 Pack::Popup ReadPopup(const Data& data) {
     if (data.String() == "timed") return Pack::Popup::Timed;
     if (data.String() == "closed") return Pack::Popup::Closed;
@@ -57,8 +55,9 @@ std::vector<Gift> Pack::Contents(float sale) const {
     std::vector<Gift> gifts = items;
     if (!bonus) return gifts;
     for (auto& [key, amount] : gifts) {
-        if (key == "gold") amount = int((sale / 100.f + 1.f) * float(amount) * VipStatic::BenefitFloat(kVipCoinBonus));
-        if (key == "gem") amount = int(VipStatic::BenefitFloat(kVipGemBonus) * float(amount));
+        if (key == "gold")
+            amount = int((sale / 100.f + 1.f) * float(amount) * VipStatic::BenefitFloat(VipBenefit::kCoins));
+        if (key == "gem") amount = int(VipStatic::BenefitFloat(VipBenefit::kGems) * float(amount));
     }
     return gifts;
 }

@@ -28,6 +28,7 @@ struct Pack {
     // Null for an unknown id.
     static const Pack* Find(int id);
 
+    std::string PriceLabel() const { return "$" + price; }
     // The items as they would be granted now, with the sale percentage and the VIP bonuses.
     std::vector<Gift> Contents(float sale) const;
 };

@@ -12,6 +12,7 @@
 #include "meta/modes/FormDailyChallenger.h"
 #include "meta/packs/FormSaleFighter.h"
 #include "meta/packs/ManagePackCountDownTime.h"
+#include "meta/packs/ThirtyDayPack.h"
 #include "meta/shop/FormDonate.h"
 #include "meta/shop/FormOffer.h"
 #include "meta/shop/FormShopCoin.h"
@@ -81,7 +82,7 @@ void DoubleCoins(const Pack&) {
 void ThirtyDays(const Pack&) {
     Shared().managePackCountDownTime->MuaThanhCong();
     Shop().UpdateBuyPack30days();
-    RevealGifts({{"gem", 150}});
+    RevealGifts({{"gem", ThirtyDayPack::kFirstGems}});
 }
 
 void StartRaid(void (FormDailyChallenger::*fromMenu)(), void (FormWinDailyChallenger::*fromResult)()) {

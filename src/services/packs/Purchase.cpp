@@ -7,6 +7,7 @@
 #include "core/state/Earn_gift.h"
 #include "core/util/Numbers.h"
 #include "meta/boxes/FormLuckyBox.h"
+#include "meta/packs/UserClass.h"
 #include "meta/rewards/FormBuySuccess.h"
 #include "meta/rewards/FormEarnGift.h"
 #include "meta/shop/FormShopCoin.h"
@@ -15,12 +16,6 @@
 #include "services/packs/Pack.h"
 
 namespace hf {
-namespace {
-
-// The classes of user, which count by being there.
-constexpr StoredInt kFreeUser{"FreeUser"}, kPaidUser{"PaidUser"};
-
-}  // namespace
 
 void Vek_Interface::PurchaseItem(int itemId) {
     isOnPurchase = true;

@@ -1,7 +1,5 @@
 #include <spdlog/spdlog.h>
 
-#include <array>
-
 #include "engine/base/Random.h"
 #include "meta/home/FormPushGame.h"
 #include "meta/home/FormRate5Star.h"
@@ -30,17 +28,6 @@ constexpr StoredInt kLimitUpgradeTaught{"TutorialUpgradeFighter1_Limit"}, kHasRa
 // Victories counted towards the request for a rating; and those between two requests for a donation.
 constexpr StoredInt kVictoriesUnrated{"sovan"}, kDonateStep{"StepDonate", 3};
 
-// An offer that follows defeats. Each is introduced only after the one before it.
-struct Offer {
-    StoredInt bought, introduced;
-    int RemoteSetting::*defeats;
-};
-constexpr std::array kOffers{
-    Offer{Stored::StartOffer, kStartOfferShown, &RemoteSetting::CountNumberDie_StartOffer},
-    Offer{StoredInt{"GreatOffer"}, StoredInt{"firstShowGreat"}, &RemoteSetting::CountNumberDie_GreatOffer},
-    Offer{StoredInt{"SuperOffer"}, StoredInt{"firstShowSuper"}, &RemoteSetting::CountNumberDie_SuperOffer},
-};
-
 const RemoteSetting& Remote() { return *RemoteSetting::current; }
 
 bool IsMultiple(int count, int step) { return step != 0 && count % step == 0; }
@@ -66,10 +53,11 @@ bool PromoteOtherGame() {
     return true;
 }
 
+// Each offer is introduced only after the one before it.
 bool IntroduceOffer() {
     for (std::size_t tab = 0; tab < kOffers.size(); ++tab) {
-        const Offer& offer = kOffers[tab];
-        if (kDefeats.Get() <= Remote().*offer.defeats || offer.bought.Exists() || offer.introduced.Exists()) continue;
+        const DefeatOffer& offer = kOffers[tab];
+        if (!offer.IsOpen() || offer.introduced.Exists()) continue;
         if (tab > 0 && !kOffers[tab - 1].introduced.Exists()) continue;
         SharedScreens().formOffer->Show1(int(tab));
         offer.introduced.Set(1);

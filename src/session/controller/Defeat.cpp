@@ -40,7 +40,7 @@ void Done_GameController::SauKhiChet() {
         TuChoiHoiSinh();
     } else if (Playing(PlayType::kDailyChosenFighter)) {
         OfferPaidDailyRevive();
-    } else if (!kSaveMeTaught.Exists() && !kStartOfferShown.Exists()) {
+    } else if (!kSaveMeTaught.Exists() && !kOffers[0].introduced.Exists()) {
         Screens().tutorialSaveMe->Open();
         CurrencyBar()->Close();
     } else {

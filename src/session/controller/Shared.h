@@ -6,6 +6,7 @@
 #include "core/state/ClassPlayerPreft.h"
 #include "core/util/ActionHelper.h"
 #include "meta/rewards/FormTitleCoinAndGem.h"
+#include "meta/shop/Offers.h"
 #include "session/Done_GameController.h"
 #include "session/SessionSounds.h"
 #include "session/hud/ShowEffectVipInGame.h"
@@ -15,9 +16,6 @@
 namespace hf::controller {
 
 namespace Stored = ClassPlayerPreft;
-
-// Defeats so far; and 1 once the first of the three offers has been introduced.
-inline constexpr StoredInt kDefeats{"countDie"}, kStartOfferShown{"firstShowStart"};
 
 inline ManagerUIIngame& Screens() { return *ManagerUIIngame::current; }
 inline ManagerUIHome& Home() { return *ManagerUIHome::current; }
