@@ -131,8 +131,8 @@ void AddSaleBadge(FormFighter& form, Object& body) {
 }
 
 void AddSideButtons(FormFighter& form, Object& body) {
-    constexpr Vec2 kSize{150.f, 118.f};
-    const auto column = AddColumn(body, 6.f).Top(275, 277);
+    constexpr Vec2 kSize{172.f, 118.f};
+    const auto column = AddColumn(body, 6.f).Top(264, 277);
     AddTile(column, "icons/skin", "SkinTile", OP(form, OpenSkin), kSize);
     AddTile(column, "icons/cards", "TransformTile", OP(form, OpenTransformer), kSize);
     AddTile(column, "icons/fighter", "TryOutTile", OP(form, TestFighter), kSize);

@@ -2,6 +2,7 @@
 #include "meta/skins/FormSkin.h"
 #include "meta/skins/SetSkin.h"
 #include "scenes/Assemblies.h"
+#include "scenes/menus/MenuParts.h"
 #include "scenes/shop/PackWidgets.h"
 
 namespace hf {
@@ -51,6 +52,7 @@ void AddWardrobe(FormSkin& form, ControlSkin& control, Object& panel) {
 // The fighter screen's firing preview shows through, above the panel.
 void AddFormSkin(Stage& stage) {
     auto [form, body, title, close] = AddPage<FormSkin>(stage, "SkinTitle", false);
+    AddShowroom(form);
     ControlSkin& control = AddPiecesNotice(stage);
     stage.home->formSkin = form;
     stage.home->controlSkin = control;
