@@ -120,6 +120,22 @@ TEST_F(Units, ATouchyHenDivesWhenHitAndReturns) {
     EXPECT_LT(glm::distance(hen.object.Position(), place), 1e-4f);
 }
 
+TEST_F(Units, AHenProvokedOnHerWayInReturnsToWhereHerEntryEnds) {
+    Start();
+    const Vec2 slot{1.f, 3.f};
+    // The entry ends during the dive, and during the return.
+    for (const float entrySeconds : {0.7f, 1.6f}) {
+        Done_DestroyByContact& hen = AddHen({-3.2f, -4.f});
+        hen.isChickenChase = true;
+        hen.findAndFly2->SetUp({DiveKind::kWhenHit, 1.f, 0.f, 0.f});
+        hen.RunIMethorInGame();
+        Tween::Move(hen.object, slot, entrySeconds);
+        hen.TakeDamage(1.f);
+        Engine::Run(2.3f);
+        EXPECT_LT(glm::distance(hen.object.Position(), slot), 1e-4f) << entrySeconds;
+    }
+}
+
 TEST_F(Units, KillDropsPassTheCooldownTheFighterAndThePowerGates) {
     Start();
     const Vec2 corner{2.5f, 4.f};

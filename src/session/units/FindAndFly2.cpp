@@ -51,24 +51,44 @@ Routine FindAndFly2::Hunt() {
 Routine FindAndFly2::DiveNearFighter() {
     const Vec2 miss{Random::Range(-kScatter, kScatter), Random::Range(-kScatter, kScatter)};
     co_await Seconds(Random::Range(0.f, 1.f));
-    co_await Fly(Tween::Move(object, FighterPosition() + miss, settings.timespace));
+    const Vec2 target = FighterPosition() + miss;
+    co_await FlyTo(target, settings.timespace).Finished();
 }
 
 Routine FindAndFly2::DiveAndReturn() {
     bienSoan = false;
     co_await Seconds(settings.wait_for_fly);
-    const Vec2 place = object.LocalPosition();
+    place = flownTo = object.LocalPosition();
     if (isup) {
         const Vec2 top{Random::Range(-kScatter, kScatter), kRiseHeight};
-        co_await Fly(Tween::Move(object, top, settings.timespace * 0.5f));
+        co_await FlyTo(top, settings.timespace * 0.5f).Finished();
     }
-    co_await Fly(Tween::Move(object, FighterPosition(), settings.timespace));
-    co_await Fly(Tween::MoveLocal(object, place, settings.timespace));
+    co_await FlyTo(FighterPosition(), settings.timespace).Finished();
+    co_await FlyBack().Finished();
 }
 
-Routine FindAndFly2::Fly(Tween leg) {
-    flight = leg.Easing(Ease::Linear);
-    co_await flight.Finished();
+Tween FindAndFly2::FlyTo(Vec2 target, float seconds) {
+    const Vec2 from = object.Position();
+    return Fly(seconds, [this, from, target](float share) { object.SetPosition(glm::mix(from, target, share)); });
+}
+
+Tween FindAndFly2::FlyBack() {
+    const Vec2 from = object.LocalPosition();
+    return Fly(settings.timespace, [this, from](float share) { object.SetLocalPosition(glm::mix(from, place, share)); });
+}
+
+// A hen may be provoked on her way in. Her entry goes on under the dive, and wherever it puts her becomes the place to
+// return to: she would otherwise stay for good where the dive began, which may be out of the guns' reach.
+Tween FindAndFly2::Fly(float seconds, std::function<void(float share)> move) {
+    const auto write = [this, move = std::move(move)](float share) {
+        // By axis, since some entries move only one.
+        const Vec2 now = object.LocalPosition();
+        if (now.x != flownTo.x) place.x = now.x;
+        if (now.y != flownTo.y) place.y = now.y;
+        move(share);
+        flownTo = object.LocalPosition();
+    };
+    return flight = Tween::Value(object, 0.f, 1.f, seconds, write).Easing(Ease::Linear);
 }
 
 }  // namespace hf

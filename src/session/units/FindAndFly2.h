@@ -27,10 +27,14 @@ private:
     Routine Hunt();
     Routine DiveNearFighter();
     Routine DiveAndReturn();
-    Routine Fly(Tween leg);
+    Tween FlyTo(Vec2 target, float seconds);
+    Tween FlyBack();
+    Tween Fly(float seconds, std::function<void(float share)> move);
 
     RoutineHandle hunt;
     Tween flight;
+    // Local positions: where it returns to, and where the dive has last put it.
+    Vec2 place{}, flownTo{};
 };
 
 }  // namespace hf

@@ -77,7 +77,8 @@ float EdgeCost(const Rect& box, Vec2 goal) {
 
 // Under the enemy that is least out of the way, leading it by the shots' time of flight.
 Vec2 FiringPosition(const Flight& flight, const View& view) {
-    Vec2 best{0.f, flight.homeHeight};
+    // A ring that hunts the ship keeps below it, out of sight at the bottom: only a climb draws it up.
+    Vec2 best{0.f, flight.impatient ? kHighestCalm : flight.homeHeight};
     float bestEffort = 1e9f;
     for (const Blip& target : view.targets) {
         const float height = target.position.y - flight.box.min.y;
