@@ -1,3 +1,4 @@
+#include "session/hud/FormPause.h"
 #include "core/screens/ManagerUIHome.h"
 #include "engine/base/Time.h"
 #include "meta/campaign/FormCampaign.h"
@@ -36,6 +37,26 @@ TEST_F(Controller, EachPlayTypeStartsWithItsLivesAndLosesItsBulletLevels) {
         AwaitPlay();
         EXPECT_EQ(Session().life, 1);
         EXPECT_EQ(Session().levelOfBullet, c.sevenAfterDeath);
+    }
+}
+
+TEST_F(Controller, LosingTheFocusOnTheWayHomeDoesNotHoldTheLoadingScreen) {
+    Stored::removeAdsForever.Set(1);
+    for (const bool isRespawning : {false, true}) {
+        SCOPED_TRACE(isRespawning);
+        Start();
+        if (isRespawning) {
+            // The respawn turns play on again behind the loading screen.
+            Session().life = 2;
+            Die();
+            Engine::Run(1.5f);
+        }
+        ManagerUIIngame::current->formPause->HomeBtn();
+        EXPECT_FALSE(Session().Game_state);
+        Engine::Run(1.f);
+        Session().OnApplicationPause(true);
+        ASSERT_TRUE(RunUntil([] { return bool(ManagerUIHome::current); }, 3.f));
+        Engine::Run(0.1f);
     }
 }
 

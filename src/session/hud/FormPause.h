@@ -9,7 +9,7 @@ class FormPause : public FormBase {
 public:
     bool isPause = false;
 
-    // Ignored while the fighter is down, and in the very first level.
+    // Ignored while the fighter is down, in the very first level, and once the scene is being left.
     void Pause();
     void Resume();
     // Gives the session up.
