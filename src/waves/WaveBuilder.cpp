@@ -7,6 +7,7 @@
 #include "bosses/BOSS.h"
 #include "core/screens/ManagerUIIngame.h"
 #include "core/state/ClassPlayerPreft.h"
+#include "core/state/SessionState.h"
 #include "core/texts/PopupPaper.h"
 #include "session/Done_GameController.h"
 #include "session/hud/UIGameplayManager.h"
@@ -21,8 +22,6 @@ namespace hf {
 namespace {
 
 namespace Stored = ClassPlayerPreft;
-
-constexpr StoredInt kDeveloperChoseBoss{"HackChosenBoss"};
 
 const EachDifficulty& ChosenDifficulty() {
     return Level_Of_Difficulty::Curent->eachDifficulty.at(Stored::difficulty.Get());
@@ -39,9 +38,10 @@ int CampaignBossRow(int level, int id) {
 
 // The daily boss grows with the player's progress; a paid run is easier.
 int DailyBossRow() {
-    if (kDeveloperChoseBoss.Get() == 1) return Stored::difficultbossHackChalenger.Get();
+    if (kHasChosenBoss.Get()) return Stored::difficultbossHackChalenger.Get();
     const int run = Stored::typeResult.Get();
-    return std::clamp(Stored::LevelName.Get() / 5 - 1 - (run == 1 || run == 2 ? 2 : 0), 0, 9);
+    return std::clamp(
+        Stored::LevelName.Get() / 5 - 1 - (run == DailyRun::kDoubled || run == DailyRun::kFourfold ? 2 : 0), 0, 9);
 }
 
 void SetDrops(UnitSpawner& spawner, const auto& record) {

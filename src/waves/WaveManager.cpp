@@ -5,6 +5,7 @@
 
 #include "core/screens/ManagerUIIngame.h"
 #include "core/state/ClassPlayerPreft.h"
+#include "core/state/SessionState.h"
 #include "core/texts/LocalizationManager.h"
 #include "core/texts/PopupPaper.h"
 #include "engine/tween/Tween.h"
@@ -26,9 +27,6 @@ namespace {
 
 namespace Stored = ClassPlayerPreft;
 
-// 2 once the player has touched the screen in play. No wave starts before that.
-constexpr StoredInt kTouch{"Touch"};
-constexpr int kTouched = 2;
 constexpr StoredInt kWavesOfNewestLevel = Stored::kQuest[3];
 
 constexpr float kRush = 15.f;

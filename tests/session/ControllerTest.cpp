@@ -1,9 +1,9 @@
-#include "session/hud/FormPause.h"
 #include "core/screens/ManagerUIHome.h"
 #include "engine/base/Time.h"
 #include "meta/campaign/FormCampaign.h"
 #include "services/remote/RemoteSetting.h"
 #include "session/SessionTest.h"
+#include "session/hud/FormPause.h"
 #include "session/results/FormWinCampaign.h"
 
 namespace hf {

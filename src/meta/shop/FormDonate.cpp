@@ -19,10 +19,10 @@ namespace {
 using namespace ClassPlayerPreft;
 
 constexpr int kNoStep = -1;
-constexpr StoredInt kVictoriesBetweenRequests{"StepDonate"}, kHomeButton{"ShowBtnDonate"};
+constexpr StoredInt kHomeButton{"ShowBtnDonate"};
 
 void AskAgainAfter(int victories) {
-    kVictoriesBetweenRequests.Set(victories);
+    FormDonate::kVictoriesBetweenRequests.Set(victories);
     CountVictoryDonate.Set(1);
     if (ManagerUIHome::current) ManagerUIHome::current->formMenuHome->ShowBtnDonate_Menu();
 }

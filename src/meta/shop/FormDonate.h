@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/screens/FormBase.h"
+#include "core/state/StoredKey.h"
 
 namespace hf {
 
@@ -13,6 +14,7 @@ class Text;
 class FormDonate : public FormBase {
 public:
     static constexpr int kFirstPack = 61;
+    static constexpr StoredInt kVictoriesBetweenRequests{"StepDonate", 3};
 
     // By step.
     std::vector<Ref<Object>> popUpDonate;

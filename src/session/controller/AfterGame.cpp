@@ -25,8 +25,8 @@ namespace {
 // These count by being there.
 constexpr StoredInt kUpgradeTaught{"TutorialUpgrade"}, kReplayTaught{"TutorialReplay"};
 constexpr StoredInt kLimitUpgradeTaught{"TutorialUpgradeFighter1_Limit"}, kHasRated{"darate"};
-// Victories counted towards the request for a rating; and those between two requests for a donation.
-constexpr StoredInt kVictoriesUnrated{"sovan"}, kDonateStep{"StepDonate", 3};
+// Victories counted towards the request for a rating.
+constexpr StoredInt kVictoriesUnrated{"sovan"};
 
 const RemoteSetting& Remote() { return *RemoteSetting::current; }
 
@@ -99,7 +99,8 @@ void Done_GameController::PromptAfterVictory() {
 
     const int victories = Stored::CountToShowRemoveAds.Add(1);
     if (reached >= Remote().donate_level_show) {
-        if (IsMultiple(Stored::CountVictoryDonate.Get(), kDonateStep.Get())) SharedScreens().formDonate->ShowDonate();
+        if (IsMultiple(Stored::CountVictoryDonate.Get(), FormDonate::kVictoriesBetweenRequests.Get()))
+            SharedScreens().formDonate->ShowDonate();
     } else if (reached >= Remote().level_introduce_removeAds &&
                IsMultiple(victories, Remote().step_introduce_removeAds)) {
         OfferToRemoveAds();

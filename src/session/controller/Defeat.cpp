@@ -1,6 +1,7 @@
 #include "core/state/Earn_gift.h"
 #include "core/util/Numbers.h"
 #include "engine/base/Time.h"
+#include "meta/packs/UserClass.h"
 #include "meta/tutorials/TutorialSaveMe.h"
 #include "meta/vip/VipStatic.h"
 #include "services/Vek_Interface.h"
@@ -22,9 +23,6 @@ namespace hf {
 using namespace controller;
 
 namespace {
-
-// These count by being there: the first revive has been shown, and the player plays much without buying.
-constexpr StoredInt kSaveMeTaught{"TutorialSaveMe"}, kFreeUser{"FreeUser"};
 
 // The screen shows one less at once.
 constexpr int kCountDownStart = 13;
@@ -54,14 +52,14 @@ void Done_GameController::OfferPaidDailyRevive() {
     offer.QuangCaoHoiSinh->SetActive(false);
     // The doubled run allows one revive, and the fourfold run two.
     const int allowed = Stored::typeResult.Get();
-    if (allowed != 1 && allowed != 2) return;
+    if (allowed != DailyRun::kDoubled && allowed != DailyRun::kFourfold) return;
     if (countAmountUseRevival < allowed) offer.SetGoldHoiSinh(false);
     if (countAmountUseRevival == allowed) TuChoiHoiSinh();
 }
 
 void Done_GameController::OfferRevive() {
     CountTimeLost();
-    const int allowed = RemoteSetting::current->limit_saveme + VipStatic::BenefitInt(kVipRevives);
+    const int allowed = RemoteSetting::current->limit_saveme + VipStatic::BenefitInt(VipBenefit::kRevives);
     const bool isFirst = countAmountUseRevival == 0;
     if (allowed == 0 || (!isFirst && countAmountUseRevival >= allowed)) return TuChoiHoiSinh();
 

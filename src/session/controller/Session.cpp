@@ -29,11 +29,9 @@ using namespace controller;
 
 namespace {
 
-// 2 once waves no longer wait for the player's first touch.
-constexpr StoredInt kTouch{"Touch"};
 constexpr StoredInt kNewDropRoll{"isNewXacSuat"};
 // Written by the developer panels.
-constexpr StoredFlag kTestsBosses{"HackTestBoss"}, kHasChosenBoss{"HackChosenBoss"};
+constexpr StoredFlag kTestsBosses{"HackTestBoss"};
 constexpr StoredFlag kPlaysDailyFreely{"HackPlayChallenger"}, kHasCheated{"YouAreHacker"};
 
 void CreateFirstKeys() {
@@ -41,7 +39,7 @@ void CreateFirstKeys() {
     for (int id = 0; id < kFighterCount; ++id) {
         if (!Stored::kFighterOwned[id].Exists()) Stored::kFighterOwned[id].Set(id < kFreeFighters ? 1 : 0);
     }
-    if (Stored::LevelName.Get() != 0) kTouch.Set(2);
+    if (Stored::LevelName.Get() != 0) kTouch.Set(kTouched);
     if (!kNewDropRoll.Exists()) kNewDropRoll.Set(1);
 }
 

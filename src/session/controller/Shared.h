@@ -4,6 +4,7 @@
 #include "core/screens/ManagerUIHome.h"
 #include "core/screens/ManagerUIIngame.h"
 #include "core/state/ClassPlayerPreft.h"
+#include "core/state/SessionState.h"
 #include "core/util/ActionHelper.h"
 #include "meta/rewards/FormTitleCoinAndGem.h"
 #include "meta/shop/Offers.h"
@@ -23,10 +24,6 @@ inline ManageUIAllScene& SharedScreens() { return *ManageUIAllScene::current; }
 inline UIGameplayManager& Hud() { return *Screens().uiGameplayManager; }
 
 inline bool InGameplayScene() { return ActionHelper::GetCurrentScene() == TypeScene::GameplayScene; }
-inline bool Playing(int playType) { return Stored::typePlay.Get() == playType; }
-
-// The numbers of the VIP's benefits, for `VipStatic::BenefitInt`.
-inline constexpr int kVipPowerSeconds = 4, kVipRevives = 7, kVipBulletLevels = 9;
 
 // A banner that announces a VIP benefit, from the level that has it.
 struct VipBanner {

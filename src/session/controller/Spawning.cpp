@@ -93,7 +93,7 @@ void Done_GameController::FlyIn() {
 
 void Done_GameController::SetBoosterBeforeStartGame() {
     kBulletLevelBanner.Show();
-    levelOfBullet += VipStatic::BenefitInt(kVipBulletLevels);
+    levelOfBullet += VipStatic::BenefitInt(VipBenefit::kBulletLevels);
 
     if (UseBooster(BoosterType::B)) {
         Vek_Interface::Current->LogEventString("BuyB");

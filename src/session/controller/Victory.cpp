@@ -4,6 +4,7 @@
 
 #include "core/state/Earn_gift.h"
 #include "core/util/Numbers.h"
+#include "meta/packs/ThirtyDayPack.h"
 #include "meta/tutorials/TutorialNextLevel.h"
 #include "services/Vek_Interface.h"
 #include "services/ads/Vek_Ad.h"
@@ -23,9 +24,6 @@ namespace hf {
 using namespace controller;
 
 namespace {
-
-// Exists while the 30-day coin pack runs.
-constexpr StoredInt kMonthPack{"DaMuaGoi30ngay"};
 
 // The counters of quests and daily tasks. The arrays are by difficulty.
 constexpr int kNewLevelsQuest = 1, kCampaignWinsQuest = 2, kBossModeWinsQuest = 4, kBossesQuest = 5;
@@ -61,7 +59,7 @@ int Done_GameController::Addmonney(bool isNew) {
 }
 
 int Done_GameController::Addmonney(bool isNew, int difficulty) {
-    return Rewards::CampaignCoins(Stored::mandangchon.Get(), difficulty, isNew, kMonthPack.Exists());
+    return Rewards::CampaignCoins(Stored::mandangchon.Get(), difficulty, isNew, ThirtyDayPack::kOwned.Exists());
 }
 
 void Done_GameController::ShowVictory() {

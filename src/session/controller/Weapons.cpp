@@ -25,9 +25,6 @@ constexpr std::string_view kEndOfPower = "Change_Status";
 
 bool OwnsTransformer(int fighter) { return Stored::kTransformed[fighter].Get() == 1; }
 
-// The dearest run of the daily challenge lends every transformer.
-bool LendsTransformer() { return Playing(PlayType::kDailyChosenFighter) && Stored::typeResult.Get() == 2; }
-
 bool IsTransformer(int fighter) { return OwnsTransformer(fighter) || LendsTransformer(); }
 
 int RestingForm(bool isTransformer, int level) {
@@ -99,7 +96,7 @@ void Done_GameController::Translate_Type_Player(int idFighter) {
 
 void Done_GameController::Turn_On_StatePow() {
     kPowerBanner.Show();
-    const auto extra = float(VipStatic::BenefitInt(kVipPowerSeconds));
+    const auto extra = float(VipStatic::BenefitInt(VipBenefit::kPowerSeconds));
     const float seconds = (ManageSpawPresent::current->isPowBuy ? kBoughtPowerSeconds : kPowerSeconds) + extra;
     timeOutPow = Time::Now() + seconds;
     isNhapNhay = true;

@@ -2,6 +2,7 @@
 
 #include "core/state/ClassPlayerPreft.h"
 #include "core/state/Earn_gift.h"
+#include "core/state/SessionState.h"
 #include "core/util/Singleton.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
@@ -32,8 +33,6 @@ struct GemOdds {
 };
 constexpr std::array<GemOdds, 10> kGemOdds{
     {{0.3f, 1}, {0.35f, 1}, {0.4f, 1}, {0.5f, 1}, {0.5f, 2}, {0.5f, 2}, {0.5f, 2}, {0.5f, 2}, {0.55f, 2}, {0.55f, 2}}};
-
-bool Playing(int playType) { return Stored::typePlay.Get() == playType; }
 
 // The last three tens of levels ask for one, two and three more bullet levels.
 int LateLevelBonus(int level) { return level >= 30 && level < kCampaignLevelCount ? level / 10 - 2 : 0; }

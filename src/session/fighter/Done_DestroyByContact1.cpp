@@ -22,7 +22,7 @@ namespace {
 constexpr float kSpawnShieldSeconds = 5.f, kBoosterShieldSeconds = 20.f;
 constexpr float kWarningSeconds = 2.f, kBlinkSeconds = 0.1f;
 constexpr int kBlinks = 10;
-constexpr int kVipShieldBenefit = 8, kVipShieldEffect = 0, kLastVipWithoutShieldEffect = 5;
+constexpr int kVipShieldEffect = 0, kLastVipWithoutShieldEffect = 5;
 constexpr int kDrumstickSound = 84;
 
 }  // namespace
@@ -53,7 +53,7 @@ void Done_DestroyByContact1::vodich() { RaiseShield(kSpawnShieldSeconds); }
 
 void Done_DestroyByContact1::Settime() {
     if (!object.IsActive()) return;
-    RaiseShield(kBoosterShieldSeconds + float(VipStatic::BenefitInt(kVipShieldBenefit)));
+    RaiseShield(kBoosterShieldSeconds + float(VipStatic::BenefitInt(VipBenefit::kShieldSeconds)));
     const ManagerUIIngame& screens = *ManagerUIIngame::current;
     if (ClassPlayerPreft::currentVip.Get() > kLastVipWithoutShieldEffect) {
         screens.effectShow->ShowEffectVip(kVipShieldEffect);

@@ -1,15 +1,11 @@
 #include "session/fighter/FighterData.h"
 
 #include "core/state/ClassPlayerPreft.h"
+#include "core/state/SessionState.h"
 #include "engine/base/Data.h"
 
 namespace hf {
 namespace {
-
-// The daily challenge's run with a fourfold reward, which lends the fighter a finished transformer.
-constexpr int kFourfoldRun = 2;
-
-bool FliesChosenFighter() { return ClassPlayerPreft::typePlay.Get() == PlayType::kDailyChosenFighter; }
 
 std::vector<InfoFighter> LoadRecords() {
     const Data table = Data::Load("fighters/fighters.json");
@@ -27,7 +23,7 @@ const std::vector<InfoFighter>& FighterData::Records() {
 }
 
 float FighterData::GetDameFighter(int NoFighter) const {
-    if (FliesChosenFighter()) return float(arrInfoFighter.at(NoFighter).MaxUpgradeDmg());
+    if (Playing(PlayType::kDailyChosenFighter)) return float(arrInfoFighter.at(NoFighter).MaxUpgradeDmg());
     return float(ClassPlayerPreft::GetPower(NoFighter));
 }
 
@@ -37,10 +33,7 @@ float FighterData::DameIncrease(int noHero) const {
         return float(fighter.dameIncreaseAfterUnlock) / 100.f +
                float(level * fighter.dameIncreeseEachCardUpgrade) / 100.f;
     };
-    // Merely looking at the fourfold offer stores its number, so that alone proves nothing.
-    if (FliesChosenFighter() && ClassPlayerPreft::typeResult.Get() == kFourfoldRun) {
-        return bonusAt(fighter.maxLevelTranformer);
-    }
+    if (LendsTransformer()) return bonusAt(fighter.maxLevelTranformer);
     return float(ClassPlayerPreft::kTransformed[noHero].Get()) * bonusAt(fighter.GetUpgradeTransform());
 }
 

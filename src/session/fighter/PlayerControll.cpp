@@ -2,6 +2,7 @@
 
 #include "core/screens/ManagerUIIngame.h"
 #include "core/state/ClassPlayerPreft.h"
+#include "core/state/SessionState.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
 #include "services/remote/RemoteSetting.h"
@@ -16,9 +17,6 @@ constexpr Vec2 kStart{0.f, -4.f};
 constexpr Vec2 kFollowOffset{0.f, 0.5f};
 constexpr float kFollowSeconds = 0.15f;
 constexpr float kWingWarningSeconds = 2.f;
-
-// 2 once the player has touched the screen in play.
-constexpr StoredInt kTouch{"Touch"};
 
 }  // namespace
 
@@ -92,7 +90,7 @@ void PlayerControll::EndTutorialStep1() {
     ClassPlayerPreft::gold.Add(RemoteSetting::current->FirstPlay_GiftGold_Number);
     ClassPlayerPreft::gem.Add(RemoteSetting::current->FirstPlay_GiftGems_Number);
     Tutorial1->SetActive(false);
-    kTouch.Set(2);
+    kTouch.Set(kTouched);
 
     Invoke("Step2", 0.3f, [this] { Tutorial2->SetActive(true); });
     Invoke("Step3", 1.3f, [this] {

@@ -7,18 +7,13 @@
 #include "session/fighter/InfoFighter.h"
 
 namespace hf {
-namespace {
-
-constexpr int kVipAttackBenefit = 6;
-
-}  // namespace
 
 float IntroductionFactor(int fighter) {
     const auto screens = ManagerUIIngame::current;
     return screens ? screens->manageSpawPresent->DameGivePresentToIntroduce.at(fighter) : 1.f;
 }
 
-float VipAttackFactor() { return VipStatic::BenefitFloat(kVipAttackBenefit); }
+float VipAttackFactor() { return VipStatic::BenefitFloat(VipBenefit::kAttack); }
 
 void ShowSpark(const Template<ReciclePartical>& spark, Vec2 position, float scale, int fighter) {
     if (spark) ShowEffect(spark, position, scale, fighter, WearsSkin(fighter));

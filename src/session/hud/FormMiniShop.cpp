@@ -5,6 +5,7 @@
 #include "core/sound/SoundAndMusicController.h"
 #include "core/state/ClassPlayerPreft.h"
 #include "core/state/Earn_gift.h"
+#include "core/state/SessionState.h"
 #include "core/texts/LocalizationManager.h"
 #include "core/util/Numbers.h"
 #include "engine/ui/Image.h"
@@ -23,7 +24,6 @@ namespace {
 
 namespace Stored = ClassPlayerPreft;
 
-constexpr StoredInt kStartTaught{"TutorialStart"};
 constexpr Color kWonStar = Color::Bytes(255, 235, 4);
 constexpr int kFirstFighterBooster = int(BoosterType::Fighter1);
 
@@ -89,7 +89,7 @@ void FormMiniShop::NotUseGift() const {
     controller->ChosenLvCampaign = false;
     if (controller->Game_state) return;
     const ManagerUIHome& home = *ManagerUIHome::current;
-    Stored::typePlay.Get() == PlayType::kEndless ? home.formEndless->Open() : home.formCampaign->Open();
+    Playing(PlayType::kEndless) ? home.formEndless->Open() : home.formCampaign->Open();
 }
 
 void FormMiniShop::StartPlay() {

@@ -5,6 +5,7 @@
 #include "core/screens/RewardPicture.h"
 #include "core/state/ClassPlayerPreft.h"
 #include "core/state/Earn_gift.h"
+#include "core/state/SessionState.h"
 #include "core/util/Numbers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,12 +19,6 @@
 #include "session/results/FormDefeat.h"
 
 namespace hf {
-namespace {
-
-// The tutorial's revive is free: this exists once it has been had.
-constexpr StoredInt kSaveMeTaught{"TutorialSaveMe"};
-
-}  // namespace
 
 void FormSaveMe::Open() {
     CurrencyBar()->isOpen = true;
@@ -51,7 +46,7 @@ void FormSaveMe::UpdateCountDownTime(const std::string& text) const { countDownT
 
 void FormSaveMe::Add_turn_by_2k_gold() {
     const int revives = controller->countAmountUseRevival;
-    const bool isGem = revives > 0 || ClassPlayerPreft::typePlay.Get() == PlayType::kDailyChosenFighter;
+    const bool isGem = revives > 0 || Playing(PlayType::kDailyChosenFighter);
     const float price = isGem                    ? float(Rewards::ReviveGems(revives))
                         : kSaveMeTaught.Exists() ? Rewards::ReviveCoins()
                                                  : 0.f;

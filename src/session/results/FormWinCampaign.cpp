@@ -10,14 +10,12 @@
 #include "engine/ui/Text.h"
 #include "meta/packs/ManagePackCountDownTime.h"
 #include "meta/rewards/FormEarnGift.h"
+#include "meta/shop/FormShopCoin.h"
 #include "services/Vek_Interface.h"
 #include "session/Done_GameController.h"
 
 namespace hf {
 namespace {
-
-// Exists once double coins have been bought.
-constexpr StoredInt kDoubleCoins{"x2coin"};
 
 // A first clear may give one of the first five boosters or a gem, at a tenth each. All else is coins.
 std::pair<std::string, int> DrawVideoPrize(bool isFirstClear, int reward) {
@@ -42,7 +40,7 @@ void FormWinCampaign::Updatetotal_victory(const std::string& value, int Mode) co
 }
 
 void FormWinCampaign::UpdateTxtCoin(int value) const {
-    txtCoin->text = Grouped(kDoubleCoins.Exists() ? 2 * value : value);
+    txtCoin->text = Grouped(FormShopCoin::kDoubleCoins.Exists() ? 2 * value : value);
 }
 
 void FormWinCampaign::SettxtFirst(int gem) const {
@@ -53,7 +51,7 @@ void FormWinCampaign::SettxtFirst(int gem) const {
 void FormWinCampaign::X2AllEndGame(int tiencong, int BonusCoin) {
     ManagePackCountDownTime& timers = *ManageUIAllScene::current->managePackCountDownTime;
     canDouble = true;
-    if (kDoubleCoins.Exists()) {
+    if (FormShopCoin::kDoubleCoins.Exists()) {
         X2coinSuccess(tiencong, BonusCoin);
     } else {
         (timers.isSaleX2 ? X2ForeverSaleBtn : X2foreverNoSaleBtn)->SetActive(true);

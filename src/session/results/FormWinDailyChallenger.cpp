@@ -5,6 +5,7 @@
 #include "core/screens/ManagerUIIngame.h"
 #include "core/state/ClassPlayerPreft.h"
 #include "core/state/Earn_gift.h"
+#include "core/state/SessionState.h"
 #include "core/texts/LocalizationManager.h"
 #include "core/util/Numbers.h"
 #include "engine/base/Random.h"
@@ -21,8 +22,6 @@ namespace {
 
 namespace Stored = ClassPlayerPreft;
 
-// The values of "typeResult".
-constexpr int kFreeRun = 0, kDoubledRun = 1, kFourfoldRun = 2;
 constexpr int kDoubledRunPack = 64, kFourfoldRunPack = 65;
 
 // The later a fighter, the rarer its card.
@@ -49,15 +48,15 @@ void FormWinDailyChallenger::SetNameBoss(const std::string& nameBoss) const {
 }
 
 void FormWinDailyChallenger::ShowOffer(int run) const {
-    if (run == kFourfoldRun) {
+    if (run == DailyRun::kFourfold) {
         dix->text = DixDefeat->text = Tr("ComeBacktomorrow");
         yourRewardDefeat->text = dix2->text = "";
         return;
     }
-    dix->text = yourRewardDefeat->text = Tr(run == kFreeRun ? "Playagain2" : "Playagain4");
-    dix2->text = DixDefeat->text = Tr(run == kFreeRun ? "ThisTimeYouWillGetX2" : "ThisTimeYouWillGetX4");
+    dix->text = yourRewardDefeat->text = Tr(run == DailyRun::kFree ? "Playagain2" : "Playagain4");
+    dix2->text = DixDefeat->text = Tr(run == DailyRun::kFree ? "ThisTimeYouWillGetX2" : "ThisTimeYouWillGetX4");
     for (const auto& badge : allX2) {
-        badge->text = run == kFreeRun ? "x2" : "x4";
+        badge->text = run == DailyRun::kFree ? "x2" : "x4";
         badge->object.Parent()->SetActive(!isVictory);
     }
 }
@@ -100,14 +99,14 @@ Routine FormWinDailyChallenger::Reveal(int run) const {
     animationCard->SetActive(false);
     imgCard->object.SetActive(true);
     ManagerUIIngame::current->formAllButon->OpenInDailyChalenger();
-    btnx2->SetActive(run == kFreeRun);
-    btnX4->SetActive(run == kDoubledRun);
+    btnx2->SetActive(run == DailyRun::kFree);
+    btnX4->SetActive(run == DailyRun::kDoubled);
 }
 
 void FormWinDailyChallenger::BuyIAPX2() const { Vek_Interface::Current->PurchaseItem(kDoubledRunPack); }
 void FormWinDailyChallenger::BuyIAPX4() const { Vek_Interface::Current->PurchaseItem(kFourfoldRunPack); }
-void FormWinDailyChallenger::PaidX2() { StartPaidRun(kDoubledRun, NextStep::kFirstPaidDaily); }
-void FormWinDailyChallenger::PaidX4() { StartPaidRun(kFourfoldRun, NextStep::kSecondPaidDaily); }
+void FormWinDailyChallenger::PaidX2() { StartPaidRun(DailyRun::kDoubled, NextStep::kFirstPaidDaily); }
+void FormWinDailyChallenger::PaidX4() { StartPaidRun(DailyRun::kFourfold, NextStep::kSecondPaidDaily); }
 
 void FormWinDailyChallenger::StartPaidRun(int run, int nextStep) {
     Close();

@@ -74,7 +74,8 @@ Tween FindAndFly2::FlyTo(Vec2 target, float seconds) {
 
 Tween FindAndFly2::FlyBack() {
     const Vec2 from = object.LocalPosition();
-    return Fly(settings.timespace, [this, from](float share) { object.SetLocalPosition(glm::mix(from, place, share)); });
+    return Fly(settings.timespace,
+               [this, from](float share) { object.SetLocalPosition(glm::mix(from, place, share)); });
 }
 
 // A hen may be provoked on her way in. Her entry goes on under the dive, and wherever it puts her becomes the place to

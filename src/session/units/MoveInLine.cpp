@@ -1,6 +1,7 @@
 #include "session/units/MoveInLine.h"
 
 #include "core/state/ClassPlayerPreft.h"
+#include "core/state/SessionState.h"
 #include "core/util/ActionHelper.h"
 #include "engine/base/Time.h"
 #include "engine/draw/Sprite.h"
@@ -21,8 +22,7 @@ constexpr float kSlowMotion = 0.1f, kSlowMotionDelay = 2.f;
 
 bool IsTeachingPickUps() {
     return ClassPlayerPreft::LevelName.Get() == 0 && ClassPlayerPreft::kFighterOwned[1].Get() == 0 &&
-           !StoredInt{"TutorialStart"}.Exists() &&
-           (StoredInt{"SpawPtutorial"}.Get() == 0 || StoredInt{"SpawBtutorial"}.Get() == 0);
+           !kStartTaught.Exists() && (StoredInt{"SpawPtutorial"}.Get() == 0 || StoredInt{"SpawBtutorial"}.Get() == 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/state/ClassPlayerPreft.h"
+#include "core/state/SessionState.h"
 #include "engine/draw/Camera.h"
 #include "session/Done_GameController.h"
 #include "session/Rewards.h"
@@ -14,8 +15,6 @@ namespace {
 namespace Stored = ClassPlayerPreft;
 
 constexpr int kKillsQuest = 0, kKillsTask = 106, kEndlessBossesTask = 108;
-
-bool IsEndless() { return Stored::typePlay.Get() == PlayType::kEndless; }
 
 void ShakeForBoss() {
     Object& camera = Camera::Main()->object;
@@ -41,7 +40,8 @@ void Done_DestroyByContact::DropLoot() const {
     drops.SpawPresenOnKillEnemy(type_of_present, here);
 
     const int level = Stored::mandangchon.Get();
-    if (!IsEndless() && controller->BonusCoin < Rewards::CoinItemCap(level, level == Stored::LevelName.Get()))
+    if (!Playing(PlayType::kEndless) &&
+        controller->BonusCoin < Rewards::CoinItemCap(level, level == Stored::LevelName.Get()))
         drops.ThaDuiGa(here);
 
     if (Stored::isTestSkin.Get() != 0) return;
@@ -65,7 +65,7 @@ void Done_DestroyByContact::BreakEnemy() {
 
 void Done_DestroyByContact::BreakBoss() {
     ManageSpawPresent& drops = *ManageSpawPresent::current;
-    if (IsEndless()) {
+    if (Playing(PlayType::kEndless)) {
         drops.GiveGemOnBossEndLess();
         Stored::SetAddQuest(kEndlessBossesTask, 1);
     }
@@ -76,7 +76,7 @@ void Done_DestroyByContact::BreakBoss() {
     switch (specialBoss) {
         case SpecialBoss::none:
             ShakeForBoss();
-            if (!IsEndless()) drops.ThaNhieuDuiGa(centre, object.Position());
+            if (!Playing(PlayType::kEndless)) drops.ThaNhieuDuiGa(centre, object.Position());
             RemoveOrReport();
             break;
         case SpecialBoss::MiniBoss1: miniBoss1->Status2(); break;
