@@ -17,6 +17,8 @@
 namespace hf {
 
 void FormEarnGiftEachDay::OnEnable() {
+    // The date may have changed since the home menu opened.
+    ShowState();
     if (ManagerUIHome::current->formFighter->IsShown()) object.SetActive(false);
 }
 

@@ -130,7 +130,7 @@ void FormShopCoin::SetupPrice() {
     }
     if (const auto home = ManagerUIHome::current) {
         SetShown(home->formMenuHome->SALE, onSale);
-        if (onSale) home->formMenuHome->percent->text = DecimalText(sale);
+        if (onSale && home->formMenuHome->percent) home->formMenuHome->percent->text = DecimalText(sale);
     }
 }
 

@@ -53,7 +53,7 @@ FormShopCoin::CurrencyPack AddCurrencyPack(FormShopCoin& form, Object& grid, con
     const auto sale = AddNode(card).Hidden();
     pack.oldPrice = sale;
     pack.PriceDelete = AddLabel(sale, {}, Style::Value, {130, 0}).FontSize(24).At(0, -12);
-    AddPicture(sale, {}, {96, 4}).Tint(kRedText).At(0, -12).Turn(6);
+    AddPicture(sale, {}, {96, 2.5f}).Tint(kRedText).At(0, -12).Turn(6);
     pack.salePercent = AddSticker(sale, {}, Hue::Red, 100).At(-58, 100).Label();
 
     const auto vip = AddPicture(card, "kit/pill", {kTile.x - 4, 40}).Top(0, 20).Hidden();
@@ -71,7 +71,7 @@ struct VideoTile {
 VideoTile AddVideoTile(FormShopCoin& form, Object& grid, const char* currency, int reward) {
     const auto card = AddTileCard(grid, RewardPicture(currency), Hue::Blue);
     const auto amount = card.Label();
-    const auto button = AddVideoButton(card, reward, "Free", kTileButton).Bottom(0, 54);
+    const auto button = AddVideoButton(card, reward, "LadderWatch", kTileButton).Bottom(0, 54);
     form.SymbolAds.push_back(AddSticker(card, "HouseAdMark", Hue::Violet, 80).At(-64, 136));
     return {button, AddLabel(card, {}, Style::Value, {200, 0}).At(0, 58), amount};
 }
@@ -103,7 +103,7 @@ Widget<Image> AddBundle(FormShopCoin& form, Object& list, int pack, Hue hue = Hu
 void AddCoinTab(FormShopCoin& form, Object& list) {
     form.X2Btn = AddBanner(form, list, kDoubleCoinsPack, "shop/double", "X2Coin", "X2CoinInfo");
     const auto sale = AddBanner(form, list, kDoubleCoinsSalePack, "shop/double", "X2Coin", "X2CoinInfo").Hidden();
-    AddSticker(sale, "SuPerSale", Hue::Red, 180).At(-248, -68);
+    AddSticker(sale, "SuPerSale", Hue::Red, 170).At(-252, 78);
     form.SaleX2 = sale;
     form.TextTimeLeftSaleX2Coin = AddLabel(sale, {}, Style::Value, {210, 36}).FontSize(24).At(230, 18);
 
