@@ -35,7 +35,9 @@ Done_DestroyByContact& BossFight::Summon(int id, int difficulty, bool daily, boo
         return builder.SetUpBoss(id, 0, pair ? InfoWave::kHeavyFormation : 0);
     });
     // What the level's own first wave has dropped by now.
-    for (Object* bullet : Bullets()) Pool::Recycle(*bullet);
+    for (Object* bullet : Bullets()) {
+        if (Pool::IsSpawned(*bullet)) Pool::Recycle(*bullet);
+    }
     return *wave.ListDone.at(0);
 }
 

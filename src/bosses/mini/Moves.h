@@ -14,6 +14,8 @@ class ShotController;
 
 // Where the fighter is, or was when it fell.
 Vec2 FighterPosition();
+// Where a dive in a direction ends: ten units from the world's origin, not from the diver.
+inline Vec2 DiveEnd(Vec2 direction) { return 10.f * Normalized(direction); }
 
 // Holds the wave's sweep, while a boss moves by itself; and hands the body back to it.
 void PauseSweep();

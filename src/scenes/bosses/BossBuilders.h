@@ -28,7 +28,4 @@ void BuildMiniBoss12(BossBody& body);
 void BuildMiniBoss13(BossBody& body);
 void BuildMiniBoss14(BossBody& body);
 
-// STAND-IN: the first campaign boss's behaviour. It goes with the last mini-boss that borrows it.
-void BuildStandInMiniBoss(BossBody& body);
-
 }  // namespace hf

@@ -104,12 +104,4 @@ void BuildPatternBoss(BossBody& body) {
     boss.templateBoss->object.SetActive(false);
 }
 
-// STAND-IN
-void BuildStandInMiniBoss(BossBody& body) {
-    auto& boss = body.Add<LV4_W9_BOSSSHOOT>();
-    boss.bulletTemplate = ScriptedBulletTemplate();
-    BossById(0).File().Require("thongtin", boss.thongtin);
-    for (ThongtinBoss& row : boss.thongtin.rows) row.mau /= 3.f;
-}
-
 }  // namespace hf

@@ -1,7 +1,10 @@
 #include "engine/base/Data.h"
+#include "engine/base/Screen.h"
+#include "engine/contacts/Collider.h"
 #include "engine/draw/Sprite.h"
 #include "scenes/Assemblies.h"
 #include "scenes/Stage.h"
+#include "session/Layers.h"
 #include "session/backgrounds/FormAllBackGound.h"
 #include "session/backgrounds/Scrollers.h"
 
@@ -56,6 +59,17 @@ void DecorateMenuSet(Object& root, const std::string& sheet) {
     flight.speed = 7.f;
 }
 
+// Closes the field for what bounces. The walls are named "1" to "4", from the floor on.
+Object& AddWalls(Object& parent) {
+    constexpr float kSize = 20.f;
+    Object& walls = parent.AddChild("Walls").SetActive(false);
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 centre = Direction(float(i - 1) * 90.f) * (Screen::HalfField() + kSize / 2.f);
+        walls.AddChild(std::to_string(i + 1), centre).Add<Collider>(kWallLayer, Vec2{kSize, kSize}).solid = true;
+    }
+    return walls;
+}
+
 }  // namespace
 
 void AddBackgrounds(Stage& stage) {
@@ -66,6 +80,7 @@ void AddBackgrounds(Stage& stage) {
     for (const std::string& sheet : sheets) manager.listBackGroundInGame.push_back(AddSet(root, sheet, data));
     manager.NoBgrMenu = int(sheets.size()) - 1;
     DecorateMenuSet(*manager.listBackGroundInGame.back().parrent, sheets.back());
+    manager.Physical_interaction_miniBoss_3 = AddWalls(root);
     stage.shared->formAllBackGround = manager;
 }
 
