@@ -69,9 +69,9 @@ TEST_P(ThrowerAttacks, SixMinesBurstWhereTheFighterWasAndThenBothLasersSweep) {
     ExpectToSee("1");
     const auto atFighter = [](Object* bullet) { return glm::distance(bullet->Position(), FighterPosition()) < 0.1f; };
     EXPECT_EQ(std::ranges::count_if(Bullets(), atFighter), boss.shotCtrls[1]->shots[0].bulletNum);
-    ExpectToSee("123450L");
+    ExpectToSee("123450R");
     EXPECT_TRUE(std::ranges::none_of(boss.BigBullet, [](auto& mine) { return IsOnScreen(*mine); }));
-    ExpectToSee("123450LR1");
+    ExpectToSee("123450RL1");
 }
 
 TEST_P(ThrowerAttacks, TheBomberChargesDropsTenAndBursts) {

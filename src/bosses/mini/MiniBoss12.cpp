@@ -1,5 +1,7 @@
 #include "bosses/mini/MiniBoss12.h"
 
+#include <spdlog/spdlog.h>
+
 #include "core/sound/SoundAndMusicController.h"
 #include "engine/base/Random.h"
 #include "engine/patterns/ShotController.h"
@@ -11,6 +13,16 @@ namespace {
 
 constexpr int kFlightSound = 52, kLandingSound = 53, kLaserSound = 54;
 constexpr Vec2 kFarAway{1000.f, 1000.f};
+
+// The rig's events. The log shows all but the first, by their place in this list.
+constexpr std::array<std::string_view, 11> kEvents{"idleEnd",    "lobRight", "lobLeft", "lobRightEnd",
+                                                   "lobLeftEnd", "rightOff", "leftOff", "rightEnd",
+                                                   "leftEnd",    "rightOn",  "leftOn"};
+
+void LogEvent(std::string_view event) {
+    const auto number = std::ranges::find(kEvents, event) - kEvents.begin();
+    if (number > 0) spdlog::debug("Even{}", number);
+}
 
 void Shine(const MiniBoss12::Laser& laser) {
     if (!laser.isOn) return laser.line.Clear();
@@ -88,19 +100,23 @@ void MiniBoss12::PaceVolley() {
 }
 
 void MiniBoss12::AllEvent(const std::string& event) {
+    LogEvent(event);
     const bool volleyOver = CountBigBullet == kVolley;
-    if (event == "idleEnd" && volleyOver) Animate("laserLeft", false);
-    if (event == "launch") StartRoutine(Fire(CountBigBullet % kVolley));
+    if (event == "idleEnd" && volleyOver) Animate("laserRight", false);
+    if (event == "lobRight" || event == "lobLeft") StartRoutine(Fire(CountBigBullet % kVolley));
     // The slow breath after the last launch lets the bursts clear before the lasers.
-    if (event == "launchEnd") Animate("idle", !volleyOver, volleyOver ? 0.5f : 1.f);
+    if (event == "lobRightEnd" || event == "lobLeftEnd") Animate("idle", !volleyOver, volleyOver ? 0.5f : 1.f);
     if (event == "leftOn" || event == "leftOff") lazetrai.isOn = event == "leftOn";
     if (event == "rightOn" || event == "rightOff") lazephai.isOn = event == "rightOn";
-    if (event == "leftEnd") EndSweep("laserRight");
-    if (event == "rightEnd") EndSweep("laserLeft");
+    if (event == "leftEnd") EndSweep("laserRight", "Laze trai kt");
+    if (event == "rightEnd") EndSweep("laserLeft", "Laze phai kt");
 }
 
-void MiniBoss12::EndSweep(std::string_view otherSweep) {
-    if (countLaze++ != 1) return Animate(otherSweep, false);
+void MiniBoss12::EndSweep(std::string_view otherSweep, std::string_view message) {
+    if (countLaze++ != 1) {
+        spdlog::debug(message);
+        return Animate(otherSweep, false);
+    }
     Animate("idle", true);
     CountBigBullet = 0;
 }

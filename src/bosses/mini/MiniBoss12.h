@@ -54,7 +54,8 @@ private:
     void Animate(std::string_view animation, bool loop, float timeScale = 1.f) const;
     void PaceVolley();
     void AllEvent(const std::string& event);
-    void EndSweep(std::string_view otherSweep);
+    // The first sweep to end logs `message` and starts the other; the second ends the laser phase.
+    void EndSweep(std::string_view otherSweep, std::string_view message);
     Routine Fire(int No);
 
     bool isFire = false;

@@ -1,5 +1,7 @@
 #include "bosses/mini/MiniBoss4.h"
 
+#include <spdlog/spdlog.h>
+
 #include "bosses/MoveRandomBoss.h"
 #include "bosses/mini/Beat.h"
 #include "bosses/mini/Moves.h"
@@ -81,6 +83,7 @@ void MiniBoss4::Release(const Hand& hand) const {
     Boss->Play(last ? "idle" : right ? "throwLeft" : "throwRight", last);
 
     const Vec2 travel = hand.palm->Position() - hand.begin;
+    if (right && last) spdlog::debug("({}, {})", travel.x, travel.y);
     const float strength = right && !last ? glm::dot(travel, travel) : glm::length(travel);
     for (int place = 0; place < std::ssize(hand.Cole); ++place) {
         Body& bullet = *hand.Cole[place];

@@ -1,5 +1,7 @@
 #include "bosses/mini/MiniBoss5.h"
 
+#include <spdlog/spdlog.h>
+
 #include "bosses/BossLook.h"
 #include "bosses/mini/Moves.h"
 #include "core/sound/SoundAndMusicController.h"
@@ -30,6 +32,7 @@ Routine MiniBoss5::Fight() {
         co_await Seconds(kIdleTime);
 
         PauseSweep();
+        if (throws) spdlog::debug("BanTia");
         Sounds().PlaySound(kGatherSound);
         for (int j = 1; j < ring.Size(); ++j) ring.Follow(j, SawRing::Way4(j, ring.Circle4), 1.f);
         co_await Seconds(2.f);

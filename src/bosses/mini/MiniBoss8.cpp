@@ -1,5 +1,7 @@
 #include "bosses/mini/MiniBoss8.h"
 
+#include <spdlog/spdlog.h>
+
 #include "bosses/mini/Beat.h"
 #include "bosses/mini/Moves.h"
 #include "core/sound/SoundAndMusicController.h"
@@ -38,6 +40,7 @@ void MiniBoss8::OnDestroy() {
 void MiniBoss8::OnSetUpBoss() {
     ChooseRow();
     SetScaledHealth(row.Health_first);
+    spdlog::debug("CHET");
     for (const Ref<ShotController>& gun : shotCtrls) {
         SetShotSound(*gun, kShotSound);
         TuneShots(*gun, row._BulletNum, row._BulletSpeed, row._AccelerationSpeed);
