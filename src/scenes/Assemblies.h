@@ -51,6 +51,8 @@ void AddFormBuyGemOrNo(Stage& stage);
 void AddFormBuyCoinOrFree(Stage& stage);
 void AddFormLock(Stage& stage);
 void AddFormMenuHome(Stage& stage);
+// Its buttons, once the screens that they open exist.
+void DressHomeMenu(Stage& stage);
 void AddFormMenuLevel(Stage& stage);
 void AddFormSetup(Stage& stage);
 void AddFormUpdateVersion(Stage& stage);

@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "engine/ui/Canvas.h"
+#include "meta/decor/ScreenFit.h"
 #include "scenes/Assemblies.h"
 #include "scenes/Stage.h"
 
@@ -109,6 +110,7 @@ void BuildBegin(Stage& stage) {
 void BuildHome(Stage& stage) {
     stage.shared = stage.root.AddChild("SharedScreens").Add<ManageUIAllScene>();
     stage.home = stage.root.AddChild("HomeScreens").Add<ManagerUIHome>();
+    stage.screens.Add<FixResolutionCanvas>();
     AddKeptObjects(stage);
     AddPlayField(stage);
 
@@ -116,6 +118,7 @@ void BuildHome(Stage& stage) {
     AddHomePopups(stage);
     AddShopScreens(stage);
     AddTutorialManagerHome(stage);
+    DressHomeMenu(stage);
     AddCovers(stage);
     AddHomeEntry(stage);
 }

@@ -65,7 +65,9 @@ void Canvas::OnUpdate() { FitScreen(); }
 
 void Canvas::FitScreen() {
     if (mode != Mode::Screen) return;
-    object.SetSize(Screen::CanvasSize()).SetScale(2.f * Screen::kHalfHeight / Screen::CanvasSize().y);
+    constexpr float kHeight = 2.f * Screen::kHalfHeight;
+    const Vec2 size = Screen::CanvasSize() * std::pow(kHeight * Screen::kCanvasUnitsPerWorldUnit / Screen::CanvasSize().y, matchHeight);
+    object.SetSize(size).SetScale(kHeight / size.y);
 }
 
 void Canvas::Draw(Painter& painter) {

@@ -16,6 +16,9 @@ public:
 
     Canvas(Mode mode, int drawOrder);
 
+    // For a screen canvas: at 0 it is 720 units wide, and at 1 it is 1280 high.
+    float matchHeight = 0.f;
+
     Mode GetMode() const { return mode; }
     // The live canvases, lowest first.
     static std::vector<Canvas*> Live();

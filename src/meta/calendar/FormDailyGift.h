@@ -8,6 +8,7 @@ namespace hf {
 class FormDailyGift : public FormBase {
 public:
     void DisableX2() {}
+    void Set_gold_daily() {}
 };
 
 }  // namespace hf

@@ -1,19 +1,54 @@
 #pragma once
 
+#include <vector>
+
 #include "core/screens/FormBase.h"
+#include "engine/draw/Picture.h"
 
 namespace hf {
 
 class Text;
 
-// STAND-IN
+// The hub from which every other home screen is reached.
 class FormMenuHome : public FormBase {
 public:
-    void AutoSelect() {}
-    void ShowBtnDonate_Menu() {}
-    Ref<Object> btnSubScription, SALE, BtnAllOfferHome, BTN_Sale_Fighter;
+    // The daily raid's icon, and its two looks.
+    Ref<Image> DailyRaidBoss;
+    Picture Lock, UnLock;
+    // The shop's badges during a sale, and the percentage.
+    Ref<Object> SaleOff, SALE;
+    Ref<Text> percent;
+    // The countdowns of the free page, and the badge that says one has run out.
+    Ref<Text> Time1, Time2;
+    Ref<Object> note;
+    // The red dot on the achievements button.
+    Ref<Object> chamdo;
+    // The entries that come and go: subscription, donation, offers with their mark, and the 30-day pack.
+    Ref<Object> btnSubScription, ButonDonate_Menu, BtnAllOfferHome, notifiCheckOffer, GOLDEN_PACK;
+    // The fighter sale's entry, its picture for each slot of the sale, and its countdown.
+    Ref<Object> BTN_Sale_Fighter;
     std::vector<Ref<Object>> iconSale;
-    Ref<Text> percent, TimeLeftSale;
+    Ref<Text> TimeLeftSale;
+
+    // Also opens the pop-ups that are due.
+    void Open() override;
+    void Close() override;
+
+    // Goes to the level map, and from there to endless mode if that was asked for.
+    void AutoSelect() const;
+    void OpenShopIAP(int noOfShop) const;
+    void OpenAchievement();
+    void OpenEachOffer() const;
+    void OpenGoldernPack();
+    void OpenSaleFighter() const;
+    void ShowDonate() const;
+    void ShowBtnDonate_Menu() const;
+
+private:
+    void SetSaleState() const;
+    void CheckToShowNotificationAchievement() const;
+    void OpenDuePopups() const;
+    void ShowVersionUpdate() const;
 };
 
 }  // namespace hf

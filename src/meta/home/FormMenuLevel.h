@@ -4,7 +4,11 @@
 
 namespace hf {
 
-// STAND-IN
-class FormMenuLevel : public FormBase {};
+// What lies behind the home menu: its music, its sky and the currency bar.
+class FormMenuLevel : public FormBase {
+public:
+    void Open() override;
+    void Close() override;
+};
 
 }  // namespace hf

@@ -1,13 +1,20 @@
 #pragma once
 
-#include "core/screens/FormBase.h"
+#include "meta/home/AfterGameRequest.h"
 
 namespace hf {
 
-// STAND-IN
-class FormPushGame : public FormBase {
+class Text;
+
+// Promotes the game that the remote configuration names.
+class FormPushGame : public AfterGameRequest {
 public:
-    void EnablePush() {}
+    Ref<Text> push_name;
+    Ref<Image> push_avt;
+
+    // Opens it, if a game is being promoted.
+    void EnablePush();
+    void click_download_push();
 };
 
 }  // namespace hf

@@ -1,10 +1,23 @@
 #pragma once
 
-#include "core/screens/FormBase.h"
+#include "meta/home/AfterGameRequest.h"
 
 namespace hf {
 
-// STAND-IN
-class FormRate5Star : public FormBase {};
+// Asks for a rating.
+class FormRate5Star : public AfterGameRequest {
+public:
+    // Its children are the five lit stars.
+    Ref<Object> YellowStarParent;
+
+    void Close() override;
+    // Five stars lead to the store page and end the asking; fewer get a word of thanks.
+    void AgreeRate5Star(int countStar);
+
+private:
+    Routine RateAddCoins(bool isFull);
+
+    RoutineHandle rating;
+};
 
 }  // namespace hf

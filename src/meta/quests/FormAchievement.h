@@ -5,6 +5,9 @@
 namespace hf {
 
 // STAND-IN
-class FormAchievement : public FormBase {};
+class FormAchievement : public FormBase {
+public:
+    bool HasRewardWaiting() const { return false; }
+};
 
 }  // namespace hf

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "core/screens/FormBase.h"
+#include "meta/rewards/MoneyPrompt.h"
 
 namespace hf {
 
-// STAND-IN
-class FormBuyCoinOrFree : public FormBase {};
+// Too few coins: offers the shop, or the page of free coins.
+class FormBuyCoinOrFree : public MoneyPrompt {
+public:
+    void Close() override;
+    void BuyMore();
+};
 
 }  // namespace hf

@@ -1,13 +1,26 @@
 #pragma once
 
-#include "core/screens/FormBase.h"
+#include "meta/rewards/MoneyPrompt.h"
 
 namespace hf {
 
-// STAND-IN
-class FormBuyGemOrNo : public FormBase {
+class Text;
+
+// Too few gems, or coins: offers the shop.
+class FormBuyGemOrNo : public MoneyPrompt {
 public:
-    void OpenAndSetName(bool /*isGem*/) {}
+    // The button's caption, the currency's picture, and the description.
+    Ref<Text> txtButton;
+    Ref<Image> imgButon;
+    Ref<Text> txtDix;
+
+    void OpenAndSetName(bool aboutGems);
+    // Brings the revive offer back, if the prompt took its place.
+    void Close() override;
+    void OpenShopIAP();
+
+private:
+    bool isGem = false;
 };
 
 }  // namespace hf

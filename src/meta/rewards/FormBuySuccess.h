@@ -4,10 +4,15 @@
 
 namespace hf {
 
-// STAND-IN
+class Text;
+
+// Confirms a purchase, or thanks for a rating.
 class FormBuySuccess : public FormBase {
 public:
-    void SetText(int /*no*/) {}
+    Ref<Text> textBuySuccess;
+
+    // 0 is the purchase.
+    void SetText(int no) const;
 };
 
 }  // namespace hf

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <string>
+
 #include "core/screens/FormBase.h"
 
 namespace hf {
 
-// STAND-IN
+class Text;
+
+// Says why something can't be had yet.
 class FormLock : public FormBase {
 public:
-    void OpenAndSetText(const std::string& /*str*/) {}
+    Ref<Text> lock_text;
+
+    void OpenAndSetText(const std::string& str);
+    void Close() override;
 };
 
 }  // namespace hf

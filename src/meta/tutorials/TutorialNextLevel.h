@@ -4,7 +4,14 @@
 
 namespace hf {
 
-// STAND-IN
-class TutorialNextLevel : public FormBase {};
+// Points at the next-level button after the first victory.
+class TutorialNextLevel : public FormBase {
+public:
+    void Open() override;
+    void NextLevel();
+
+private:
+    void Next() const;
+};
 
 }  // namespace hf

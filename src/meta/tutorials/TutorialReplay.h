@@ -4,7 +4,10 @@
 
 namespace hf {
 
-// STAND-IN
-class TutorialReplay : public FormBase {};
+// Points at the replay button after the first loss with an upgraded fighter.
+class TutorialReplay : public FormBase {
+public:
+    void Replay_();
+};
 
 }  // namespace hf

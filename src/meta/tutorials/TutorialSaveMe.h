@@ -4,10 +4,14 @@
 
 namespace hf {
 
-// STAND-IN
+// Points at the first revive, which is free.
 class TutorialSaveMe : public FormBase {
 public:
-    void ReSpawByTutorial() {}
+    // The hand, which waits for the offer to spring open.
+    Ref<Object> SaveMeTutorial;
+
+    void Open() override;
+    void ReSpawByTutorial();
 };
 
 }  // namespace hf

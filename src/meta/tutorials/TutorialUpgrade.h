@@ -4,10 +4,11 @@
 
 namespace hf {
 
-// STAND-IN
+// Points at the upgrade button after a loss, until the fighter has been upgraded.
 class TutorialUpgrade : public FormBase {
 public:
-    void BeginTutorialUpgrade() {}
+    void BeginTutorialUpgrade();
+    void Upgrade() const;
 };
 
 }  // namespace hf

@@ -7,9 +7,9 @@
 #include "core/texts/PopupPaper.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Particles.h"
-#include "engine/rig/Rig.h"
 #include "scenes/Assemblies.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/startup/TitleArt.h"
 
 namespace hf {
 namespace {
@@ -55,23 +55,6 @@ void AddRushingStars(Object& screen) {
     stars.speed = {500.f, 1100.f};
     stars.direction = {270.f};
     stars.size = {0.4f, 1.f};
-}
-
-void AddHen(Object& parent, const char* skin, Vec2 place, float scale, float period) {
-    const auto hen = AddWidget<Rig>(parent, "Hen", {}, "title_hen", "idle").At(place.x, place.y).Scale(scale);
-    hen->SetSkin(skin);
-    hen->timeScale = 2.4f / period;
-    hen.Turn(place.x * -0.06f).With<Bob>(16.f, period).With<Rock>(5.f, period * 1.4f);
-}
-
-void AddClimbingShip(Object& parent, float y, float scale) {
-    const auto ship = AddNode(parent).At(0.f, y).Scale(scale).With<Bob>(12.f, 1.8f).With<Rock>(2.5f, 3.1f);
-    AddGlow(ship, 420.f, Color::Hex(0x25d0ff, 0.55f)).At(0.f, -60.f);
-    for (const float x : {-50.f, 50.f}) {
-        const auto flame = AddPicture(ship, "title/flame").At(x, -92.f).With<Pulse>(0.14f, 0.16f);
-        flame.object.SetPivot(Anchor::kTop);
-    }
-    AddPicture(ship, "title/ship");
 }
 
 // The bar with its caption, clear of the consent form that a first start shows at the bottom, and a tip.
@@ -126,9 +109,9 @@ void AddHomeEntry(Stage& stage) {
     }
     AddTitle(cover.object);
     const auto cast = AddNode(cover.object).With<PopIn>();
-    AddHen(cast, "rust", {-225.f, 150.f}, 1.f, 2.2f);
-    AddHen(cast, "white", {0.f, 200.f}, 0.72f, 2.7f);
-    AddHen(cast, "slate", {228.f, 140.f}, 0.92f, 1.9f);
+    AddTitleHen(cast, "rust", {-225.f, 150.f}, 1.f, 2.2f);
+    AddTitleHen(cast, "white", {0.f, 200.f}, 0.72f, 2.7f);
+    AddTitleHen(cast, "slate", {228.f, 140.f}, 0.92f, 1.9f);
     AddClimbingShip(cast, -30.f, 0.85f);
     const Ref<Image> bar = AddProgress(cover.object);
     cover.object.Add<TimedFill>(bar, cover.kSecondsBeforeAd + cover.kSecondsAfterAd);

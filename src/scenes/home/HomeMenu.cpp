@@ -1,0 +1,130 @@
+#include "engine/rig/Rig.h"
+#include "meta/boxes/FormLuckyBox.h"
+#include "meta/calendar/FormDailyGift.h"
+#include "meta/decor/Decorations.h"
+#include "meta/decor/Groups.h"
+#include "meta/fighters/FormFighter.h"
+#include "meta/home/FormInventory.h"
+#include "meta/home/FormMenuHome.h"
+#include "meta/home/FormMenuLevel.h"
+#include "meta/home/FormSetup.h"
+#include "meta/modes/FormDailyChallenger.h"
+#include "meta/packs/FighterSale.h"
+#include "meta/quests/FormDailyTask.h"
+#include "meta/shop/FormFree.h"
+#include "meta/shop/FormShopCoin.h"
+#include "meta/tutorials/TutorialManagerHome.h"
+#include "meta/vip/Control_VipSystem.h"
+#include "meta/vip/FormVipMenu.h"
+#include "meta/wheel/FormLuckyWheel.h"
+#include "scenes/Assemblies.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/startup/TitleArt.h"
+#include "services/screens/FormSubscription.h"
+#include "services/screens/SuperAds.h"
+#include "session/fighter/FighterData.h"
+
+namespace hf {
+namespace {
+
+// A square button with its caption below it.
+Widget<Button> AddEntry(Object& parent, Picture icon, const char* caption, Handler open, Hue hue = Hue::Indigo) {
+    const auto entry = AddPictureButton(parent, {}, std::move(open), {132, 134});
+    AddPicture(AddPicture(entry.Face(), Hued("card", hue), {100, 100}, "Plate").At(0, 16), icon, {76, 76}, "Icon");
+    AddLabel(entry.Face(), caption, Style::Value, {140, 32}).FontSize(24).Bottom(0, 14);
+    return entry;
+}
+
+Widget<Image> AddEntryBadge(const Widget<Button>& entry) { return AddBadge(PartOf(entry, "Plate")); }
+
+void AddScenery(Object& screen) {
+    AddPicture(screen, "title/planet").Bottom(0, 120);
+    const auto title = AddNode(screen).Top(0, 200);
+    AddGlow(title, 700, Color::Hex(0x9a3cf0, 0.7f));
+    AddPicture(title, "title/logo").Scale(0.84f).With<Bob>(5.f, 3.4f);
+
+    AddTitleHen(screen, "rust", {-108, 236}, 0.85f, 2.1f);
+    AddTitleHen(screen, "slate", {122, 262}, 0.7f, 2.7f);
+    AddClimbingShip(screen, 30, 0.95f);
+}
+
+void AddSideEntries(FormMenuHome& menu, const ManagerUIHome& home) {
+    const auto left = AddColumn(menu.object, 6).Pin(Anchor::kLeft, 76, 70);
+    AddEntry(left, "icons/calendar", "MenuCalendar", OP(*home.formDailyGift, Open));
+    AddEntry(left, "icons/tasks", "MenuTasks", OP(*home.formDailyTask, Open));
+    AddEntry(left, "icons/wheel", "MenuWheel", OP(*home.formLuckyWheel, Open));
+    menu.note = AddEntryBadge(AddEntry(left, "icons/gift", "Free", OP(*home.formFree, Open)));
+    menu.Time1 = home.formFree->timeCoinFree;
+    menu.Time2 = home.formFree->timeGemFree;
+
+    const auto right = AddColumn(menu.object, 6).Pin(Anchor::kRight, -76, 70);
+    menu.Lock = "icons/lock";
+    menu.UnLock = "icons/boss";
+    menu.DailyRaidBoss = AddEntry(right, menu.UnLock, "MenuRaid", OP(*home.formDailyChallenger, Open)).Icon();
+    home.control_Vipsystem->NoteVip = AddEntryBadge(AddEntry(right, "icons/crown", "MenuVip", OP(*home.formVipMenu, Open))).Hidden();
+    AddEntry(right, "icons/video", "MenuVideos", OP(*home.formSuperAds, Open));
+    menu.btnSubScription = AddEntry(right, RewardPicture("vipPoint"), "MenuPass", OP(*home.formSubscription, Init));
+}
+
+// The offers that come and go, in a row above the play button.
+void AddOfferEntries(FormMenuHome& menu) {
+    const auto row = AddRow(menu.object, 4).Bottom(0, 390);
+    const auto offers = AddEntry(row, "icons/gems", "MenuOffers", OP(menu, OpenEachOffer), Hue::Violet).Hidden();
+    offers.Icon().With<controlDotTween>();
+    menu.BtnAllOfferHome = offers;
+    menu.notifiCheckOffer = AddEntryBadge(offers);
+    menu.GOLDEN_PACK = AddEntry(row, "icons/coins", "MenuMonthPack", OP(menu, OpenGoldernPack), Hue::Violet).Hidden();
+    menu.ButonDonate_Menu = AddEntry(row, "icons/heart", "MenuDonate", OP(menu, ShowDonate), Hue::Violet).Hidden();
+
+    const auto sale = AddEntry(row, {}, "MenuSale", OP(menu, OpenSaleFighter), Hue::Violet).Hidden();
+    menu.BTN_Sale_Fighter = sale;
+    for (const auto& slot : FighterSale::kSlots) {
+        menu.iconSale.push_back(AddIcon(PartOf(sale, "Plate"), FighterData::Records().at(slot.fighter).Portrait(slot.isSkin), 84).Hidden());
+    }
+    menu.TimeLeftSale = AddSticker(sale.Face(), {}, Hue::Red, 136).Top(0, -8).Label();
+}
+
+void AddBottomTiles(FormMenuHome& menu, const ManagerUIHome& home) {
+    const auto row = AddRow(menu.object, 6).Bottom(0, 84);
+    auto& unfolding = row.object.Add<TransfomerMainMenu>();
+    const auto addTile = [&](Picture icon, const char* caption, Handler open) {
+        const auto tile = AddTile(AddNode(row, {136, 140}), icon, caption, std::move(open), {136, 140});
+        unfolding.btn.push_back(tile);
+        return tile.Face();
+    };
+    const auto shop = addTile("icons/shop", "MenuShop", OP(menu, OpenShopIAP, ShopTab::kCoins));
+    const auto saleOff = AddSticker(shop, Plain("%"), Hue::Red, 110).Top(0, -4).Hidden();
+    saleOff.Label().Size(30, 40).At(32, 0);
+    menu.percent = AddLabel(saleOff, {}, Style::Caption, {64, 40}).Tint(kWhite).AlignRight().At(-14, 0);
+    menu.SaleOff = menu.SALE = saleOff;
+
+    const auto fighters = addTile("icons/fighter", "MenuFighters", OP(*home.formFighter, Open));
+    home.formFighter->NoteUpgrade.push_back(AddBadge(fighters).Hidden());
+    home.tutorialManagerHome->Step1 = AddIcon(fighters, "icons/hand", 76).At(40, -6).With<Bob>(8.f, 0.9f);
+    addTile(RewardPicture("CountEpicBox"), "MenuBoxes", OP(*home.formLuckyBox, Open));
+    menu.chamdo = AddBadge(addTile("icons/trophy", "MenuQuests", OP(menu, OpenAchievement)));
+    addTile("icons/bag", "MenuItems", OP(*home.formInventory, Open));
+}
+
+}  // namespace
+
+void AddFormMenuLevel(Stage& stage) { stage.home->formMenuLevel = AddScreen<FormMenuLevel>(stage); }
+
+// It lies within the level menu, and goes when that is closed.
+void AddFormMenuHome(Stage& stage) { stage.home->formMenuHome = AddScreen<FormMenuHome>(stage.home->formMenuLevel->object); }
+
+void DressHomeMenu(Stage& stage) {
+    const ManagerUIHome& home = *stage.home;
+    FormMenuHome& menu = *home.formMenuHome;
+    AddScenery(menu.object);
+    AddSideEntries(menu, home);
+    AddOfferEntries(menu);
+    AddBottomTiles(menu, home);
+    AddIconButton(menu.object, Hue::Indigo, "icons/settings", OP(*home.formSetup, Open), 80).Pin(Anchor::kTopLeft, 48, -46);
+
+    const auto play = AddNode(menu.object).Bottom(0, 246).With<Pulse>(0.03f, 1.6f);
+    AddGlow(play, 520).Size(640, 260)->keepAspect = false;
+    AddButton(play, Hue::Gold, "Play", OP(menu, AutoSelect), {400, 128}).Label().FontSize(64);
+}
+
+}  // namespace hf
