@@ -3,6 +3,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "devtools/Overlays.h"
 #include "core/state/GameTypes.h"
 #include "engine/Engine.h"
 #include "engine/audio/Clip.h"
@@ -57,6 +58,7 @@ std::chrono::microseconds LengthOfStep(std::uint64_t frame) {
 
 Application::Application(Setup chosen) : setup(std::move(chosen)) {
     LogToStandardError();
+    LogViewer::StartRecording();
     RequireGameFiles();
     Engine::Reset();
     Settings::current = ReadSettings(setup);

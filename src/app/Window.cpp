@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/base/Quit.h"
 #include "app/Application.h"
 #include "app/Pacer.h"
 #include "engine/base/Screen.h"
@@ -46,7 +47,7 @@ void Window::Run(Application& application) {
     using Clock = std::chrono::steady_clock;
     Pacer pacer;
     auto last = Clock::now();
-    while (!closed) {
+    while (!closed && !quitRequested) {
         // Input is read right before the step that uses it, and that step is shown at once.
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, application);
         if (application.IsPaused() && !closed) {
@@ -98,6 +99,7 @@ void Window::Handle(const SDL_Event& event, Application& application) {
             break;
         case SDL_TEXTINPUT: Input::Type(event.text.text); break;
         case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE) Input::PressKey(Key::Escape);
             if (event.key.keysym.sym == SDLK_BACKSPACE) Input::PressKey(Key::Backspace);
             if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
                 Input::PressKey(Key::Enter);

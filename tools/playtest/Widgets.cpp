@@ -34,6 +34,13 @@ std::vector<T*> FindActive() {
 
 bool Responds(const Button& button) { return button.interactable && button.Responds(); }
 
+// These are everywhere, and no way on for a player.
+bool IsDevelopersDoor(const Button& button) {
+    return std::ranges::any_of(button.handlers, [](const Handler& handler) {
+        return handler.name.starts_with("FormHack.HackL") || handler.name.starts_with("Vek_DevControl.");
+    });
+}
+
 bool IsVisible(const Text& label) {
     if (!label.IsLive() || label.text.empty() || label.color.a <= 0.f) return false;
     const Object& object = label.object;
@@ -84,13 +91,15 @@ std::string WhatCovers(const Button& button) {
 std::vector<std::string> OpenScreens() {
     std::vector<std::string> names;
     for (const FormBase* screen : FindActive<FormBase>()) names.push_back(ClassName(typeid(*screen)));
+    // It is always there, unseen.
+    std::erase(names, "FormHack");
     return names;
 }
 
 std::vector<ReachableButton> ReachableButtons() {
     std::vector<ReachableButton> reachable;
     for (Button* button : FindActive<Button>()) {
-        if (!Responds(*button)) continue;
+        if (!Responds(*button) || IsDevelopersDoor(*button)) continue;
         if (const auto pixel = button->ReachablePixel()) reachable.push_back({button, *pixel});
     }
     return reachable;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/state/DeveloperKeys.h"
 #include "platform/Store.h"
 
 namespace hf {
@@ -55,6 +56,6 @@ Clock::Time AddDays(Clock::Time time, int days) {
     return FromWallClock(time + Clock::LocalOffset(time) + std::chrono::days(days));
 }
 
-Clock::Time SelectedNow() { return Store::GetInt("HackTime") == 1 ? Clock::DeviceNow() : Clock::TrustedNow(); }
+Clock::Time SelectedNow() { return kUsesDeviceClock.Get() ? Clock::DeviceNow() : Clock::TrustedNow(); }
 
 }  // namespace hf

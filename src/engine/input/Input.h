@@ -17,7 +17,7 @@ struct Touch {
     Vec2 delta{};
 };
 
-enum class Key { Backspace, Enter };
+enum class Key { Backspace, Enter, Escape };
 
 // The fingers on the screen; the mouse is finger 0.
 class Input {

@@ -66,8 +66,10 @@ public:
     void PressMedium();
     void PressHard();
 
-private:
+    // Shows which bosses the campaign has opened.
     void Unlock_Boss();
+
+private:
     void OpenBoss();
     void ShowDifficulties(int boss) const;
     void StepBoss(int direction);

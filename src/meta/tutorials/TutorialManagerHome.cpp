@@ -2,6 +2,9 @@
 
 #include "core/screens/ManageUIAllScene.h"
 #include "core/state/ClassPlayerPreft.h"
+#include "core/screens/ManagerUIHome.h"
+#include "core/state/SessionState.h"
+#include "meta/fighters/FormFighter.h"
 #include "meta/rewards/FormTitleCoinAndGem.h"
 #include "session/Done_GameController.h"
 #include "session/fighter/InfoFighter.h"
@@ -24,12 +27,13 @@ void TutorialManagerHome::OnCreate() {
 void TutorialManagerHome::TutorialStartShow() const { PanelTutorial_Start->SetActive(true); }
 
 void TutorialManagerHome::Start_() const {
-    StoredInt{"TutorialStart"}.Set(1);
+    kStartTaught.Set(1);
     PanelTutorial_Start->SetActive(false);
 }
 
 void TutorialManagerHome::SetTutorialUpgrade() const {
-    if (!kUpgradeTaught.Exists()) OpenUpgrade();
+    // The hands know only the first fighter; a pack may have opened the shop on another.
+    if (!kUpgradeTaught.Exists() && ManagerUIHome::current->formFighter->indexChooseFighter == 0) OpenUpgrade();
     controller->isTutorial = false;
 }
 

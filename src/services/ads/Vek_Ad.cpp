@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/state/DeveloperKeys.h"
 #include "core/screens/ManageUIAllScene.h"
 #include "core/screens/ManagerUIHome.h"
 #include "core/state/ClassPlayerPreft.h"
@@ -24,7 +25,6 @@ namespace {
 using Kind = AdEvent::Kind;
 
 // A developer key.
-constexpr StoredFlag kEnableMediation{"EnableMediation"};
 constexpr float kNormalAdQuietSeconds = 2.f, kAppOpenQuietSeconds = 8.f, kAppOpenCoverSeconds = 2.f;
 
 AdClient& Client() { return *Clients::Get().mediation; }

@@ -1,5 +1,6 @@
 #include <unordered_set>
 
+#include "core/state/DeveloperKeys.h"
 #include "core/startup/FormLoadScene.h"
 #include "core/state/Earn_gift.h"
 #include "core/texts/PopupPaper.h"
@@ -29,10 +30,6 @@ using namespace controller;
 
 namespace {
 
-constexpr StoredInt kNewDropRoll{"isNewXacSuat"};
-// Written by the developer panels.
-constexpr StoredFlag kTestsBosses{"HackTestBoss"};
-constexpr StoredFlag kPlaysDailyFreely{"HackPlayChallenger"}, kHasCheated{"YouAreHacker"};
 
 void CreateFirstKeys() {
     constexpr int kFreeFighters = 3;
