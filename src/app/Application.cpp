@@ -3,8 +3,8 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
-#include "devtools/Overlays.h"
 #include "core/state/GameTypes.h"
+#include "devtools/Overlays.h"
 #include "engine/Engine.h"
 #include "engine/audio/Clip.h"
 #include "engine/audio/Speaker.h"

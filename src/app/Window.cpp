@@ -6,9 +6,9 @@
 #include <thread>
 #include <utility>
 
-#include "engine/base/Quit.h"
 #include "app/Application.h"
 #include "app/Pacer.h"
+#include "engine/base/Quit.h"
 #include "engine/base/Screen.h"
 #include "engine/draw/Picture.h"
 #include "engine/draw/PictureData.h"

@@ -66,7 +66,8 @@ void Canvas::OnUpdate() { FitScreen(); }
 void Canvas::FitScreen() {
     if (mode != Mode::Screen) return;
     constexpr float kHeight = 2.f * Screen::kHalfHeight;
-    const Vec2 size = Screen::CanvasSize() * std::pow(kHeight * Screen::kCanvasUnitsPerWorldUnit / Screen::CanvasSize().y, matchHeight);
+    const Vec2 size = Screen::CanvasSize() *
+                      std::pow(kHeight * Screen::kCanvasUnitsPerWorldUnit / Screen::CanvasSize().y, matchHeight);
     object.SetSize(size).SetScale(kHeight / size.y);
 }
 

@@ -10,14 +10,17 @@ namespace hf {
 
 Routine Controler_Chicken_home::khoidong() const {
     co_await Seconds(1.f);
-    const std::vector<Vec2> wave{{-2.25f, y + 2.3f}, {-1.35f, y + 2.7f}, {-0.45f, y + 2.3f}, {0.45f, y + 2.1f}, {1.35f, y + 2.3f}};
+    const std::vector<Vec2> wave{
+        {-2.25f, y + 2.3f}, {-1.35f, y + 2.7f}, {-0.45f, y + 2.3f}, {0.45f, y + 2.1f}, {1.35f, y + 2.3f}};
     Tween::Follow(object.SetPosition(wave[0]), wave, 10.f, PathShape::Curve).Loops(kForever, Loop::Yoyo);
 }
 
 void Controler_Chicken_home::OnDisable() { Tween::KillAllOf(object); }
 
 Routine controlDotTween::Dance() const {
-    const auto swing = [](Tween tween, int count) { return tween.Easing(Ease::Linear).Loops(count, Loop::Yoyo).Finished(); };
+    const auto swing = [](Tween tween, int count) {
+        return tween.Easing(Ease::Linear).Loops(count, Loop::Yoyo).Finished();
+    };
     while (true) {
         co_await swing(Tween::RotateBy(object.SetLocalRotation(-15.f), 30.f, 0.2f), isVideo ? kForever : 10);
         co_await swing(Tween::RotateBy(object, -object.LocalRotation(), 0.1f), 1);

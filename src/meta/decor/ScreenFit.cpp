@@ -15,12 +15,15 @@ void FixResolutionCanvas::setWindowAspectRatio() const {
 }
 
 void SetPositionscreenRatio::OnStart() {
-    const auto place = [this] { object.SetPosition({defaultPosition * Done_GameController::heSoTiLeManHinh, object.Position().y}); };
+    const auto place = [this] {
+        object.SetPosition({defaultPosition * Done_GameController::heSoTiLeManHinh, object.Position().y});
+    };
     StartRoutine(ActionHelper::StartAction(place, 0.1f));
 }
 
 void SetScaleByScrean::OnStart() {
-    StartRoutine(ActionHelper::StartAction([this] { object.SetScale(object.Scale() * Done_GameController::heSoTiLeManHinh); }, 0.1f));
+    StartRoutine(ActionHelper::StartAction(
+        [this] { object.SetScale(object.Scale() * Done_GameController::heSoTiLeManHinh); }, 0.1f));
 }
 
 }  // namespace hf

@@ -88,7 +88,9 @@ void FormMenuHome::SetSaleState() const {
     if (services.SaleState) percent->text = DecimalText(services.propo_sale);
 }
 
-void FormMenuHome::CheckToShowNotificationAchievement() const { chamdo->SetActive(Home().formAchievement->HasRewardWaiting()); }
+void FormMenuHome::CheckToShowNotificationAchievement() const {
+    chamdo->SetActive(Home().formAchievement->HasRewardWaiting());
+}
 
 void FormMenuHome::ShowBtnDonate_Menu() const {
     ButonDonate_Menu->SetActive(kDonateButton.Exists() && Stored::currentDonate.Get() < kDonations);

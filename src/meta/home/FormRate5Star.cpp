@@ -14,7 +14,8 @@ void FormRate5Star::Close() {
 }
 
 void FormRate5Star::AgreeRate5Star(int countStar) {
-    for (int star = 0; star < YellowStarParent->ChildCount(); ++star) YellowStarParent->Child(star).SetActive(star < countStar);
+    for (int star = 0; star < YellowStarParent->ChildCount(); ++star)
+        YellowStarParent->Child(star).SetActive(star < countStar);
     // A second tap corrects the first.
     rating.Stop();
     rating = StartRoutine(RateAddCoins(countStar >= 5));

@@ -7,8 +7,8 @@
 
 namespace hf {
 
-// Loads the gameplay scene a frame after it is created, without the usual cover. A load takes no frames, so its progress
-// goes straight to the end. No scene holds one at present.
+// Loads the gameplay scene a frame after it is created, without the usual cover. A load takes no frames, so its
+// progress goes straight to the end. No scene holds one at present.
 class WaitForLoad : public Component {
 public:
     Ref<Text> mytext;

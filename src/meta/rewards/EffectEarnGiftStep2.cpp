@@ -35,9 +35,10 @@ void EffectEarnGiftStep2::Run() {
         const Vec2 scattered{Random::Range(-1.5f, 1.5f), start.y + Random::Range(-1.5f, 1.5f)};
         const float delay = 0.1f * float(i);
         Tween::Move(flyer, scattered, 0.7f).Delay(delay).RealTime();
-        Tween::Move(flyer, TargetOf(imgGift[i]->picture), 0.2f).Delay(delay + 0.7f).RealTime().OnComplete(this, [this, i] {
-            i + 1 == imgGift.size() ? End() : Sounds().PlaySound(kLandingSound);
-        });
+        Tween::Move(flyer, TargetOf(imgGift[i]->picture), 0.2f)
+            .Delay(delay + 0.7f)
+            .RealTime()
+            .OnComplete(this, [this, i] { i + 1 == imgGift.size() ? End() : Sounds().PlaySound(kLandingSound); });
     }
 }
 

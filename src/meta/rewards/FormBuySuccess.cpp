@@ -5,6 +5,8 @@
 
 namespace hf {
 
-void FormBuySuccess::SetText(int no) const { textBuySuccess->text = Tr(no == 0 ? "Youbought" : "thankForYourFeedBack"); }
+void FormBuySuccess::SetText(int no) const {
+    textBuySuccess->text = Tr(no == 0 ? "Youbought" : "thankForYourFeedBack");
+}
 
 }  // namespace hf

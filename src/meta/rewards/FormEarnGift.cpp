@@ -36,7 +36,8 @@ void FormEarnGift::Open() {
 }
 
 void FormEarnGift::HieuUngNhanTien(const std::vector<std::string>& arrTypeGift, const std::vector<int>& arrAmount) {
-    if (arrTypeGift.empty() || arrTypeGift.size() > slots.size()) throw std::invalid_argument("a reveal shows one to six rewards");
+    if (arrTypeGift.empty() || arrTypeGift.size() > slots.size())
+        throw std::invalid_argument("a reveal shows one to six rewards");
     Open();
     std::vector<Picture> pictures;
     for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -65,9 +66,9 @@ void FormEarnGift::TatAnh() {
     Invoke("TruocTatAnh", 0.22f, [this] { CumAnhHieuUng->SetActive(ButTonOk->IsActive()); });
     for (const Slot& slot : slots) {
         Object& picture = slot.picture->object;
-        Tween::Move(picture, effectEarnGiftStep2->GetFirstPosition(), 0.2f).RealTime().OnComplete(picture, [&picture, home = picture.LocalPosition()] {
-            picture.SetLocalPosition(home);
-        });
+        Tween::Move(picture, effectEarnGiftStep2->GetFirstPosition(), 0.2f)
+            .RealTime()
+            .OnComplete(picture, [&picture, home = picture.LocalPosition()] { picture.SetLocalPosition(home); });
     }
     if (const auto home = ManagerUIHome::current; home && home->formDailyGift->IsShown()) {
         StartRoutine(ActionHelper::StartAction([home] { home->formDailyGift->Close(); }, 0.5f));
@@ -81,8 +82,10 @@ void FormEarnGift::End() {
     // In play, a result screen below keeps the bar where it put it.
     const ManageUIAllScene& shared = *ManageUIAllScene::current;
     const auto play = ManagerUIIngame::current;
-    if (play && shared.formRemoveAdsPopUpBig->isOpened) ActionHelper::DestroyMrec();
-    if (!play || shared.formDonate->isOpened || shared.formRemoveAdsPopUpBig->isOpened || shared.formShopCoin->isOpened ||
+    // That pop-up is destroyed once the ads are removed.
+    const bool offersNoAds = shared.formRemoveAdsPopUpBig && shared.formRemoveAdsPopUpBig->isOpened;
+    if (play && offersNoAds) ActionHelper::DestroyMrec();
+    if (!play || shared.formDonate->isOpened || offersNoAds || shared.formShopCoin->isOpened ||
         play->formWinChallenger->isOpened) {
         CurrencyBar()->ResetPosCurrency();
     }
@@ -94,7 +97,8 @@ void FormEarnGift::IntroduceVip() {
         ActionHelper::DestroyMrec();
         CurrencyBar()->ResetPosCurrency();
     }
-    if (const auto home = ManagerUIHome::current) SetShown(home->control_Vipsystem->NoteVip, VipStatic::IntroduceVipNoteStart());
+    if (const auto home = ManagerUIHome::current)
+        SetShown(home->control_Vipsystem->NoteVip, VipStatic::IntroduceVipNoteStart());
 }
 
 }  // namespace hf

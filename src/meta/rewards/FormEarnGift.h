@@ -32,7 +32,8 @@ public:
 
     void OnCreate() override;
     void Open() override;
-    // Shows one to six reward keys with their amounts; an amount of 0 is an unlock. A second reveal overwrites the first.
+    // Shows one to six reward keys with their amounts; an amount of 0 is an unlock. A second reveal overwrites the
+    // first.
     void HieuUngNhanTien(const std::vector<std::string>& arrTypeGift, const std::vector<int>& arrAmount);
     // Sends the pictures flying, and closes when they have landed.
     void ClickOK();

@@ -24,7 +24,8 @@ void FormTitleCoinAndGem::UpdateGold() const {
 }
 
 void FormTitleCoinAndGem::Place(Vec2 anchor, float posY, bool moved) {
-    for (const auto& counter : {recCoin, recGem}) counter->SetAnchor(anchor).SetLocalPosition({counter->LocalPosition().x, posY});
+    for (const auto& counter : {recCoin, recGem})
+        counter->SetAnchor(anchor).SetLocalPosition({counter->LocalPosition().x, posY});
     isSetPosCurrency = moved;
     SetActiveImgCurrency(!moved);
 }

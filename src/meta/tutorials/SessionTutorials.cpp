@@ -1,6 +1,6 @@
 #include "core/screens/ManageUIAllScene.h"
 #include "core/screens/ManagerUIIngame.h"
-#include "core/state/ClassPlayerPreft.h"
+#include "core/state/SessionState.h"
 #include "core/util/ActionHelper.h"
 #include "meta/rewards/FormTitleCoinAndGem.h"
 #include "meta/tutorials/TutorialNextLevel.h"
@@ -47,7 +47,7 @@ void TutorialSaveMe::Open() {
 void TutorialSaveMe::ReSpawByTutorial() {
     // In this order: the revive is free while the key is absent.
     ManagerUIIngame::current->formSaveMe->Add_turn_by_2k_gold();
-    StoredInt{"TutorialSaveMe"}.Set(1);
+    kSaveMeTaught.Set(1);
     Close();
 }
 

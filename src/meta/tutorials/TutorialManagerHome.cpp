@@ -1,8 +1,8 @@
 #include "meta/tutorials/TutorialManagerHome.h"
 
 #include "core/screens/ManageUIAllScene.h"
-#include "core/state/ClassPlayerPreft.h"
 #include "core/screens/ManagerUIHome.h"
+#include "core/state/ClassPlayerPreft.h"
 #include "core/state/SessionState.h"
 #include "meta/fighters/FormFighter.h"
 #include "meta/rewards/FormTitleCoinAndGem.h"

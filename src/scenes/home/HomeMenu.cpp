@@ -31,7 +31,7 @@ namespace {
 Widget<Button> AddEntry(Object& parent, Picture icon, const char* caption, Handler open, Hue hue = Hue::Indigo) {
     const auto entry = AddPictureButton(parent, {}, std::move(open), {132, 134});
     AddPicture(AddPicture(entry.Face(), Hued("card", hue), {100, 100}, "Plate").At(0, 16), icon, {76, 76}, "Icon");
-    AddLabel(entry.Face(), caption, Style::Value, {140, 32}).FontSize(24).Bottom(0, 14);
+    AddLabel(entry.Face(), caption, Style::Value, {140, 32}).FontSize(24).Bottom(0, 20);
     return entry;
 }
 
@@ -49,7 +49,7 @@ void AddScenery(Object& screen) {
 }
 
 void AddSideEntries(FormMenuHome& menu, const ManagerUIHome& home) {
-    const auto left = AddColumn(menu.object, 6).Pin(Anchor::kLeft, 76, 70);
+    const auto left = AddColumn(menu.object, 12).Pin(Anchor::kLeft, 76, 36);
     AddEntry(left, "icons/calendar", "MenuCalendar", OP(*home.formDailyGift, Open));
     AddEntry(left, "icons/tasks", "MenuTasks", OP(*home.formDailyTask, Open));
     AddEntry(left, "icons/wheel", "MenuWheel", OP(*home.formLuckyWheel, Open));
@@ -57,11 +57,12 @@ void AddSideEntries(FormMenuHome& menu, const ManagerUIHome& home) {
     menu.Time1 = home.formFree->timeCoinFree;
     menu.Time2 = home.formFree->timeGemFree;
 
-    const auto right = AddColumn(menu.object, 6).Pin(Anchor::kRight, -76, 70);
+    const auto right = AddColumn(menu.object, 12).Pin(Anchor::kRight, -76, 36);
     menu.Lock = "icons/lock";
     menu.UnLock = "icons/boss";
     menu.DailyRaidBoss = AddEntry(right, menu.UnLock, "MenuRaid", OP(*home.formDailyChallenger, Open)).Icon();
-    home.control_Vipsystem->NoteVip = AddEntryBadge(AddEntry(right, "icons/crown", "MenuVip", OP(*home.formVipMenu, Open))).Hidden();
+    home.control_Vipsystem->NoteVip =
+        AddEntryBadge(AddEntry(right, "icons/crown", "MenuVip", OP(*home.formVipMenu, Open))).Hidden();
     AddEntry(right, "icons/video", "MenuVideos", OP(*home.formSuperAds, Open));
     menu.btnSubScription = AddEntry(right, RewardPicture("vipPoint"), "MenuPass", OP(*home.formSubscription, Init));
 }
@@ -79,7 +80,8 @@ void AddOfferEntries(FormMenuHome& menu) {
     const auto sale = AddEntry(row, {}, "MenuSale", OP(menu, OpenSaleFighter), Hue::Violet).Hidden();
     menu.BTN_Sale_Fighter = sale;
     for (const auto& slot : FighterSale::kSlots) {
-        menu.iconSale.push_back(AddIcon(PartOf(sale, "Plate"), FighterData::Records().at(slot.fighter).Portrait(slot.isSkin), 84).Hidden());
+        menu.iconSale.push_back(
+            AddIcon(PartOf(sale, "Plate"), FighterData::Records().at(slot.fighter).Portrait(slot.isSkin), 84).Hidden());
     }
     menu.TimeLeftSale = AddSticker(sale.Face(), {}, Hue::Red, 136).Top(0, -8).Label();
 }
@@ -111,7 +113,9 @@ void AddBottomTiles(FormMenuHome& menu, const ManagerUIHome& home) {
 void AddFormMenuLevel(Stage& stage) { stage.home->formMenuLevel = AddScreen<FormMenuLevel>(stage); }
 
 // It lies within the level menu, and goes when that is closed.
-void AddFormMenuHome(Stage& stage) { stage.home->formMenuHome = AddScreen<FormMenuHome>(stage.home->formMenuLevel->object); }
+void AddFormMenuHome(Stage& stage) {
+    stage.home->formMenuHome = AddScreen<FormMenuHome>(stage.home->formMenuLevel->object);
+}
 
 void DressHomeMenu(Stage& stage) {
     const ManagerUIHome& home = *stage.home;
@@ -120,7 +124,8 @@ void DressHomeMenu(Stage& stage) {
     AddSideEntries(menu, home);
     AddOfferEntries(menu);
     AddBottomTiles(menu, home);
-    AddIconButton(menu.object, Hue::Indigo, "icons/settings", OP(*home.formSetup, Open), 80).Pin(Anchor::kTopLeft, 48, -46);
+    AddIconButton(menu.object, Hue::Indigo, "icons/settings", OP(*home.formSetup, Open), 80)
+        .Pin(Anchor::kTopLeft, 48, -46);
 
     const auto play = AddNode(menu.object).Bottom(0, 246).With<Pulse>(0.03f, 1.6f);
     AddGlow(play, 520).Size(640, 260)->keepAspect = false;

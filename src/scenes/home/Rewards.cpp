@@ -30,7 +30,8 @@ void AddFormTitleCoinAndGem(Stage& stage) {
         const auto counter = AddPriceTag(bar.object, currency, {}, 232).Top(x, -bar.posDefault);
         counter.Label().Size(146, 44).At(-2, 0);
         // The target is larger than the button's picture.
-        const auto target = AddPictureButton(counter, {}, OP(bar, ClickCurrency, tab), {84, 84}).Pin(Anchor::kRight, -14, 0);
+        const auto target =
+            AddPictureButton(counter, {}, OP(bar, ClickCurrency, tab), {84, 84}).Pin(Anchor::kRight, -14, 0);
         AddIcon(AddPicture(target.Face(), Hued("button", Hue::Green), {54, 54}), "icons/plus", 36).At(0, 2);
         plus = target;
         return counter;
@@ -91,7 +92,8 @@ void AddFormBuyGemOrNo(Stage& stage) {
     auto [form, body, title, close] = AddPopup<FormBuyGemOrNo>(stage, "NotEnoughMoney", {580, 540});
     stage.shared->formBuyGemOrNo = form;
     form.txtDix = AddNotice(body, "icons/shop");
-    const auto shop = AddButton(body, Hue::Green, RewardPicture("gem"), {}, OP(form, OpenShopIAP), {340, 100}).Bottom(0, 96);
+    const auto shop =
+        AddButton(body, Hue::Green, RewardPicture("gem"), {}, OP(form, OpenShopIAP), {340, 100}).Bottom(0, 96);
     form.txtButton = shop.Label();
     form.imgButon = shop.Icon();
 }

@@ -58,7 +58,8 @@ void AddFormInventory(Stage& stage) {
         form.count[key] = AddRewardSlot(boosters, key, 0, 106).Size(106, 124).Label();
     }
     const auto boxes = AddShelf(list, "InventoryBoxes", 5);
-    for (const char* key : {"CountNormalBox", "CountEpicBox", "CountSuperRareBox", "CountMysticBox", "CountUniqueBox"}) {
+    for (const char* key :
+         {"CountNormalBox", "CountEpicBox", "CountSuperRareBox", "CountMysticBox", "CountUniqueBox"}) {
         form.count[key] = AddRewardSlot(boxes, key, 0, 129).Label();
     }
     const auto hangar = AddShelf(list, "InventoryFighters", 3);
@@ -83,7 +84,8 @@ void AddFormRate5Star(Stage& stage) {
         AddPictureButton(body, "icons/star_empty", OP(form, AgreeRate5Star, star), {100, 100}).At(x(star), -20);
     }
     form.YellowStarParent = AddNode(body);
-    for (int star = 1; star <= 5; ++star) AddIcon(*form.YellowStarParent, "icons/star", 100).At(x(star), -20).Hidden().With<PopIn>();
+    for (int star = 1; star <= 5; ++star)
+        AddIcon(*form.YellowStarParent, "icons/star", 100).At(x(star), -20).Hidden().With<PopIn>();
     form.btnNoThanks = AddLink(body, "NoThanks", OP(form, Close)).Bottom(0, 76).Hidden();
 }
 

@@ -28,7 +28,8 @@ void AddSpotlight(Object& hole) {
     shade(Anchor::kBottomRight, Anchor::kTopRight, Anchor::kLeft, {kFar, 2 * kMargin});
 }
 
-// One step of a tutorial: only its own button, which lies over `target`, can be pressed. The advice stands at height `y`.
+// One step of a tutorial: only its own button, which lies over `target`, can be pressed. The advice stands at height
+// `y`.
 Widget<> AddStep(Object& parent, Ref<Object> target, const char* advice, float y, std::vector<Handler> handlers) {
     const auto step = AddNode(parent).Fill().With<Touchable>();
     const auto shown = AddNode(step);
@@ -68,14 +69,20 @@ void AddTutorialManagerHome(Stage& stage) {
     Object& screen = form.object.SetActive(true);
 
     FormMiniShop& levelShop = *stage.home->formMiniShop;
-    form.PanelTutorial_Start = AddStep(screen, levelShop.StartMiniShop, "TeachStart", -290, {OP(form, Start_), OP(levelShop, StartPlay)}).Hidden();
+    form.PanelTutorial_Start =
+        AddStep(screen, levelShop.StartMiniShop, "TeachStart", -290, {OP(form, Start_), OP(levelShop, StartPlay)})
+            .Hidden();
 
     FormFighter& shop = *stage.home->formFighter;
     Object& panel = AddNode(screen).Fill().Hidden();
     form.PanelTutorialUpgradeFighter1 = panel;
-    form.Power = AddStep(panel, shop.power.upgrade, "TeachPower", 120, {OP(shop, Upgrade_power), OP(form, PowerFirst)}).Hidden();
-    form.LimitLv = AddStep(panel, shop.limit.upgrade, "TeachLimit", 120, {OP(shop, Upgrade_limitlv), OP(form, LimitFirst)}).Hidden();
-    form.BackPanel = AddStep(panel, shop.Back, "TeachBack", 120, {OP(form, PressBackTutorial), OP(shop, Close)}).Hidden();
+    form.Power =
+        AddStep(panel, shop.power.upgrade, "TeachPower", 120, {OP(shop, Upgrade_power), OP(form, PowerFirst)}).Hidden();
+    form.LimitLv =
+        AddStep(panel, shop.limit.upgrade, "TeachLimit", 120, {OP(shop, Upgrade_limitlv), OP(form, LimitFirst)})
+            .Hidden();
+    form.BackPanel =
+        AddStep(panel, shop.Back, "TeachBack", 120, {OP(form, PressBackTutorial), OP(shop, Close)}).Hidden();
 }
 
 void AddSessionTutorials(Stage& stage) {
@@ -98,7 +105,8 @@ void AddSessionTutorials(Stage& stage) {
     auto& saveMe = AddScreen<TutorialSaveMe>(stage);
     screens.tutorialSaveMe = saveMe;
     saveMe.object.Add<Touchable>();
-    saveMe.SaveMeTutorial = AddStep(saveMe.object, screens.formSaveMe->tranBtnBuy, "TeachSaveMe", 40, {OP(saveMe, ReSpawByTutorial)});
+    saveMe.SaveMeTutorial =
+        AddStep(saveMe.object, screens.formSaveMe->tranBtnBuy, "TeachSaveMe", 40, {OP(saveMe, ReSpawByTutorial)});
 }
 
 }  // namespace hf

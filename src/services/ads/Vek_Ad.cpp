@@ -2,10 +2,10 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/state/DeveloperKeys.h"
 #include "core/screens/ManageUIAllScene.h"
 #include "core/screens/ManagerUIHome.h"
 #include "core/state/ClassPlayerPreft.h"
+#include "core/state/DeveloperKeys.h"
 #include "core/util/ActionHelper.h"
 #include "core/util/Singleton.h"
 #include "meta/campaign/FormCampaign.h"

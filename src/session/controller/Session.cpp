@@ -1,7 +1,7 @@
 #include <unordered_set>
 
-#include "core/state/DeveloperKeys.h"
 #include "core/startup/FormLoadScene.h"
+#include "core/state/DeveloperKeys.h"
 #include "core/state/Earn_gift.h"
 #include "core/texts/PopupPaper.h"
 #include "engine/Engine.h"
@@ -29,7 +29,6 @@ namespace hf {
 using namespace controller;
 
 namespace {
-
 
 void CreateFirstKeys() {
     constexpr int kFreeFighters = 3;
