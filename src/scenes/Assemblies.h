@@ -87,7 +87,6 @@ void AddFormOpenBoxOrCard(Stage& stage);
 void AddFormVipMenu(Stage& stage);
 void AddFormEarnGiftSubEachDay(Stage& stage);
 void AddFormDailyGift(Stage& stage);
-void AddFormDailyTask(Stage& stage);
 void AddFormAchievement(Stage& stage);
 void AddFormSkin(Stage& stage);
 

@@ -39,7 +39,6 @@ void AddHomePages(Stage& stage) {
     AddFormSkin(stage);
     AddFormInventory(stage);
     AddFormAchievement(stage);
-    AddFormDailyTask(stage);
     AddFormLuckyBox(stage);
     AddFormCardTransform(stage);
     AddFormVipMenu(stage);

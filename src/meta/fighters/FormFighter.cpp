@@ -91,7 +91,10 @@ void FormFighter::OpenSkin() {
     object.SetActive(false);
 }
 
-void FormFighter::OpenTransformer() { Home().formTransformer->Open(); }
+void FormFighter::OpenTransformer() {
+    Home().formTransformer->indexChooseFighter = indexChooseFighter;
+    Home().formTransformer->Open();
+}
 
 void FormFighter::TestFighter() { Home().controlSkin->TestFighterNoSkin(); }
 
