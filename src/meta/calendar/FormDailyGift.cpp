@@ -86,7 +86,7 @@ void FormDailyGift::Disable_Daily(bool isX2) {
 void FormDailyGift::CheckReceivedDailyGift() {
     const bool canClaim = CanClaim();
     claimDailyGift->SetActive(canClaim);
-    if (noteDailyGift) noteDailyGift->SetActive(canClaim);
+    noteDailyGift->SetActive(canClaim);
     closeDailyGift->SetActive(!canClaim);
     if (canClaim) {
         NhapNhay(CountDay.Get());

@@ -56,7 +56,8 @@ void FormMenuHome::Open() {
 void FormMenuHome::OpenDuePopups() const {
     if (Stored::TutorialNextLevel.Exists() || Stored::LevelName.Get() >= 2) ShowVersionUpdate();
     Home().formDailyGift->Set_gold_daily();
-    if (Home().formDailyGift->isOpened) return;
+    // A new day takes the unclaimed tasks away.
+    if (Home().formDailyGift->isOpened) return CheckToShowNotificationAchievement();
 
     const bool hasOffers = Stored::LevelName.Get() >= kOffersFromLevel;
     GOLDEN_PACK->SetActive(hasOffers);

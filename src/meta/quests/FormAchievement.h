@@ -31,10 +31,12 @@ public:
     // Refreshes the badges and the x2 sign.
     void ShowEnable();
 
-    // Whether an achievement can be claimed.
-    static bool HasClaim();
+    // Whether an achievement or one of today's tasks can be claimed.
+    static bool HasRewardWaiting();
 
 private:
+    // The same, for the achievements alone.
+    static bool HasClaim();
     void ChooseTab(bool isDaily);
 };
 

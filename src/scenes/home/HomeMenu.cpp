@@ -1,6 +1,7 @@
 #include "engine/rig/Rig.h"
 #include "meta/boxes/FormLuckyBox.h"
 #include "meta/calendar/FormDailyGift.h"
+#include "meta/cards/FormCardTransform.h"
 #include "meta/decor/Decorations.h"
 #include "meta/decor/Groups.h"
 #include "meta/fighters/FormFighter.h"
@@ -10,7 +11,6 @@
 #include "meta/home/FormSetup.h"
 #include "meta/modes/FormDailyChallenger.h"
 #include "meta/packs/FighterSale.h"
-#include "meta/quests/FormDailyTask.h"
 #include "meta/shop/FormFree.h"
 #include "meta/shop/FormShopCoin.h"
 #include "meta/tutorials/TutorialManagerHome.h"
@@ -50,8 +50,9 @@ void AddScenery(Object& screen) {
 
 void AddSideEntries(FormMenuHome& menu, const ManagerUIHome& home) {
     const auto left = AddColumn(menu.object, 12).Pin(Anchor::kLeft, 76, 36);
-    AddEntry(left, "icons/calendar", "MenuCalendar", OP(*home.formDailyGift, Open));
-    AddEntry(left, "icons/tasks", "MenuTasks", OP(*home.formDailyTask, Open));
+    const auto calendar = AddEntry(left, "icons/calendar", "MenuCalendar", OP(*home.formDailyGift, Open));
+    home.formDailyGift->noteDailyGift = AddEntryBadge(calendar).Hidden();
+    AddEntry(left, "icons/cards", "MenuCards", OP(*home.formCardTransform, Open));
     AddEntry(left, "icons/wheel", "MenuWheel", OP(*home.formLuckyWheel, Open));
     menu.note = AddEntryBadge(AddEntry(left, "icons/gift", "Free", OP(*home.formFree, Open)));
     menu.Time1 = home.formFree->timeCoinFree;

@@ -1,7 +1,8 @@
 #include "meta/calendar/FormDailyGift.h"
 #include "scenes/Assemblies.h"
 #include "scenes/kit/Kit.h"
-#include "services/ads/OnClickFreeAds.h"
+#include "scenes/shop/PackWidgets.h"
+#include "services/Vek_Interface.h"
 
 namespace hf {
 namespace {
@@ -40,10 +41,7 @@ void AddDoubleOffer(FormDailyGift& form) {
         const auto slot = AddRewardSlot(halves, {}, 0, 180);
         half = {slot, slot.Icon(), slot.Label()};
     }
-    AddButton(panel, Hue::Violet, "icons/video", "ClaimDouble", {}, {420, 100})
-        .With<OnClickFreeAds>(VideoReward::kDoubleDailyGift)
-        .Bottom(0, 176)
-        ->handlers.clear();
+    AddVideoButton(panel, VideoReward::kDoubleDailyGift, "ClaimDouble", {420, 100}).Bottom(0, 176);
     AddButton(panel, Hue::Green, "claim", OP(form, DisableX1), {420, 84}).Bottom(0, 74);
 }
 

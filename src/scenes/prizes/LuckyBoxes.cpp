@@ -3,7 +3,8 @@
 #include "meta/boxes/ShowInfoBox.h"
 #include "scenes/Assemblies.h"
 #include "scenes/kit/Kit.h"
-#include "services/ads/OnClickFreeAds.h"
+#include "scenes/shop/PackWidgets.h"
+#include "services/Vek_Interface.h"
 
 namespace hf {
 namespace {
@@ -38,8 +39,7 @@ void AddOpeners(OpenLuckyBox& box) {
     box.Free = held;
     box.SL = AddSticker(held.Face(), {}, Hue::Red, 100).At(184, 6).Label();
 
-    const auto video = AddButton(box.object, Hue::Violet, "icons/video", {}, {}, {312, 84}).Bottom(-1, 54);
-    video.With<OnClickFreeAds>(VideoReward::kFirstLuckyBox + kind)->handlers.clear();
+    const auto video = AddVideoButton(box.object, VideoReward::kFirstLuckyBox + kind, {}, {312, 84}).Bottom(-1, 54);
     box.VideoBox = video;
     box.CountDownVideo = video.Label().FontSize(24);
 
