@@ -69,11 +69,11 @@ void AddDailyTasks(Stage& stage, FormAchievement& screen, Object& body) {
     form.object.Stretch(0, kTabsHeight);
     stage.home->formDailyTask = screen.formDailyTask = form;
 
-    AddLabel(form.object, "rewarDailyTask", Style::Caption, {440, 0}).AlignLeft().Top(-120, 26);
+    AddLabel(form.object, "rewarDailyTask", Style::Caption, {380, 0}).AlignLeft().Top(-150, 26);
     screen.sprLight = "menus/crown.lit";
     screen.sprDark = "menus/crown.unlit";
     screen.imgShowX2DailyGift = AddIcon(form.object, screen.sprDark, 48).Top(318, 24);
-    screen.txtX2Reward = AddLabel(form.object, "x2Reward", Style::Caption, {190, 0}).AlignRight().Top(194, 26);
+    screen.txtX2Reward = AddLabel(form.object, "x2Reward", Style::Caption, {250, 0}).AlignRight().Top(164, 26);
 
     const auto mainTasks = AddRow(form.object, 9).Top(0, 218);
     for (const Goal& goal : Goal::MainTasks()) form.mainQuest.push_back(AddMainTask(mainTasks, goal));

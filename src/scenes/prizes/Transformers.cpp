@@ -5,7 +5,7 @@
 #include "meta/cards/FormTranformer.h"
 #include "scenes/Assemblies.h"
 #include "scenes/menus/MenuParts.h"
-#include "services/packs/Pack.h"
+#include "scenes/shop/PackWidgets.h"
 #include "session/fighter/FighterData.h"
 
 namespace hf {
@@ -106,7 +106,7 @@ void AddFormCardTransform(Stage& stage) {
     const PackLook common{"CommonPack", "prize/pack", Hue::Indigo, CardPacks::kGemOdds};
     const PackLook premium{"PremiumPack", "prize/pack.premium", Hue::Violet, CardPacks::kBoughtOdds};
 
-    const auto column = AddColumn(body, 14);
+    const auto column = AddColumn(body, 6);
     AddLabel(column, "Accumulate", Style::Body, {690, 0}).FontSize(26).Tint(kSkyText);
     const auto packs = AddRow(column, 12);
     const Vec2 size{290, 96};
@@ -115,9 +115,10 @@ void AddFormCardTransform(Stage& stage) {
                                .Bottom(0, 68)
                                .Face();
     form.imgOpenByIAP = AddButton(AddPack(packs, premium, form.txtUpdateCardOpenByIAP), Hue::Green,
-                                  Plain("$" + Pack::Find(CardPacks::kShopPack)->price), OP(form, BuyIapOpenCard), size)
+                                  PriceOf(CardPacks::kShopPack), OP(form, BuyIapOpenCard), size)
                             .Bottom(0, 68)
                             .Face();
+    AddNoChargeNote(column, 690);
     AddBonusTrack(form, column);
 
     const auto table = AddWell(column, {696, 280});
