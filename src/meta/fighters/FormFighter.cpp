@@ -10,11 +10,11 @@
 #include "core/util/Numbers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/calendar/FirstUse.h"
 #include "meta/cards/FormTranformer.h"
 #include "meta/fighters/FighterRules.h"
 #include "meta/fighters/FireAnim.h"
 #include "meta/home/FormMenuHome.h"
-#include "meta/packs/FormEarnGiftEachDay.h"
 #include "meta/rewards/FormBuyCoinOrFree.h"
 #include "meta/rewards/FormBuyGemOrNo.h"
 #include "meta/rewards/FormLock.h"
@@ -24,7 +24,6 @@
 #include "meta/tutorials/TutorialManagerHome.h"
 #include "meta/vip/VipStatic.h"
 #include "services/Vek_Interface.h"
-#include "services/screens/FormSubscription.h"
 #include "session/Done_GameController.h"
 #include "session/fighter/FighterData.h"
 
@@ -37,7 +36,6 @@ constexpr std::array kTracks{Track::Power, Track::Limit};
 constexpr int kFirstFighterPack = 14;
 constexpr int kUpgradesToday = 105;
 constexpr int kFirstVipWithAttack = 4;
-constexpr StoredInt kHasPaidForUpgrade{"FirstTimeUpgrade"};
 
 const ManagerUIHome& Home() { return *ManagerUIHome::current; }
 
@@ -80,10 +78,7 @@ void FormFighter::Close() {
     Home().formMenuHome->Open();
     controller->ShowAdsOnBack();
     imagePlane->SetActive(false);
-    if (std::exchange(IsInitSub, false)) {
-        Home().formEarnGiftEachDay->object.SetActive(false);
-        Home().formSubscription->Init();
-    }
+    FirstUse::OfferSubscription(IsInitSub);
 }
 
 void FormFighter::OpenSkin() {
@@ -185,10 +180,7 @@ void FormFighter::Upgrade_LimitLV_By_Video() { CountVideo(Track::Limit); }
 void FormFighter::UpgradeWithCurrency(Track track) {
     const UpgradeTrack ladder(indexChooseFighter, track);
     if (CheckGate(track) && Pay(ladder.CostsGems(), ladder.Price())) {
-        if (ladder.Step().value != 0 && kHasPaidForUpgrade.Get() == 0) {
-            kHasPaidForUpgrade.Set(1);
-            IsInitSub = true;
-        }
+        if (ladder.Step().value != 0 && FirstUse::Take(FirstUse::kUpgrade)) IsInitSub = true;
         Vek_Interface::Current->Upgrade_By_Currency();
         TakeStep(track);
     }

@@ -13,13 +13,41 @@ namespace hf {
 
 // Legacy keys that have no accessor, and that nothing else may reuse.
 namespace KeyData {
-inline constexpr std::string_view kReserved[] = {
-    "GodseaTurn", "RainbowTurn", "SuperSwapTurn", "TelescopeTurn", "RecruitTimeInit", "levelCurrent", "time_add_heart",
-    "keySound", "keyMusic", "keyCoinsSpendAll", "keygiftDailyPresent", "keyPrevDay", "keyNotification",
-    "KeyDaysActivity", "KeyIsPayer", "keyCoinsCollect", "keyCoinsSpend", "keyPayIndex", "levelShowRate", "isTypeUser",
-    "isChurnUser", "TimesLoseInLevel", "PackCurrent", "SuperPack", "CountDownTimePack", "keyCountDownTimePackSpecial",
-    "PreDayFbCheck", "ArrayNameRaceTournament", "ArrayLevelRaceTournament", "ArrayAvatarRaceTournament",
-    "UserNamePvpRandom", "FbIdPvpRandom", "GameLanguage", "DailyChallengeRandom", "TimeRaceTournament"};
+inline constexpr std::string_view kReserved[] = {"GodseaTurn",
+                                                 "RainbowTurn",
+                                                 "SuperSwapTurn",
+                                                 "TelescopeTurn",
+                                                 "RecruitTimeInit",
+                                                 "levelCurrent",
+                                                 "time_add_heart",
+                                                 "keySound",
+                                                 "keyMusic",
+                                                 "keyCoinsSpendAll",
+                                                 "keygiftDailyPresent",
+                                                 "keyPrevDay",
+                                                 "keyNotification",
+                                                 "KeyDaysActivity",
+                                                 "KeyIsPayer",
+                                                 "keyCoinsCollect",
+                                                 "keyCoinsSpend",
+                                                 "keyPayIndex",
+                                                 "levelShowRate",
+                                                 "isTypeUser",
+                                                 "isChurnUser",
+                                                 "TimesLoseInLevel",
+                                                 "PackCurrent",
+                                                 "SuperPack",
+                                                 "CountDownTimePack",
+                                                 "keyCountDownTimePackSpecial",
+                                                 "PreDayFbCheck",
+                                                 "ArrayNameRaceTournament",
+                                                 "ArrayLevelRaceTournament",
+                                                 "ArrayAvatarRaceTournament",
+                                                 "UserNamePvpRandom",
+                                                 "FbIdPvpRandom",
+                                                 "GameLanguage",
+                                                 "DailyChallengeRandom",
+                                                 "TimeRaceTournament"};
 }  // namespace KeyData
 
 // An older layer over the store, for features that the game doesn't have. No screen uses it: it fixes the names and the
@@ -100,7 +128,8 @@ void SetListPVPDone(const std::vector<bool>& done);
 // --- Packs, seasons and days
 
 inline constexpr StoredInt IslandPack{"IslandPack"}, SeaPack{"SeaPack"}, OceanPack{"OceanPack"},
-    SpecialPack{"SpecialPack"}, DayOfYearPack{"DayOfYearPack", -1}, DayOfYearLoginFacebook{"DayOfYearLoginFacebook", -1};
+    SpecialPack{"SpecialPack"}, DayOfYearPack{"DayOfYearPack", -1},
+    DayOfYearLoginFacebook{"DayOfYearLoginFacebook", -1};
 inline constexpr StoredInt NoelEasterEggsPack{"NoelEasterEggsPack"}, NoelGiftPack{"NoelGiftPack"},
     NoelDayOfYear{"NoelDayOfYear", -1}, HeroSkin{"HeroSkin"};
 inline constexpr LegacyFlag IsLastWeekPush = LegacyFlag::Plain("LastWeekPush"), IsNoel = LegacyFlag::Plain("Noel"),

@@ -16,8 +16,6 @@
 #include "meta/campaign/FormCampaign.h"
 #include "meta/fighters/FormFighter.h"
 #include "meta/home/FormMenuHome.h"
-#include "meta/modes/FormBoss.h"
-#include "meta/modes/FormEndless.h"
 #include "meta/quests/FormAchievement.h"
 #include "meta/quests/FormDailyTask.h"
 #include "meta/shop/FormFree.h"
@@ -35,25 +33,13 @@ bool IsOpen(Place place) {
     return place != Place::Nowhere;
 }
 
-void GotoCampaign(const ManagerUIHome& home) {
-    home.formMenuHome->Open();
-    home.formMenuHome->AutoSelect();
-}
-
+// The ways into play don't open the home menu on the way, whose offers would cover the place asked for.
 void GoTo(Place place, const ManagerUIHome& home) {
     switch (place) {
         case Place::Nowhere: return;
-        case Place::Campaign: return GotoCampaign(home);
-        case Place::Boss:
-            GotoCampaign(home);
-            home.formCampaign->Close();
-            home.formBoss->Open();
-            return home.formMenuHome->Close();
-        case Place::Endless:
-            GotoCampaign(home);
-            home.formEndless->Open();
-            home.formCampaign->Close();
-            return home.formEndless->UpdateHighWave();
+        case Place::Campaign: return home.formMenuHome->AutoSelect();
+        case Place::Boss: home.formMenuHome->AutoSelect(); return home.formCampaign->PressBossBtn();
+        case Place::Endless: home.formMenuHome->AutoSelect(); return home.formCampaign->PressEndlessBtn();
         case Place::LuckyWheel: home.formMenuHome->Open(); return home.formLuckyWheel->Open();
         case Place::LuckyBox: return home.formLuckyBox->Open();
         case Place::Fighter: return home.formFighter->Open();

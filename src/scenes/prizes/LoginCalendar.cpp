@@ -11,8 +11,8 @@ constexpr Vec2 kCell{160.f, 112.f};
 constexpr int kDaysEachWeek = 7;
 
 void AddCellGift(Object& cell, const Gift& gift, float x, float width) {
-    const GiftView view{{}, AddIcon(cell, {}, 48).At(x, 2),
-                        AddLabel(cell, {}, Style::Value, {width, 30}).FontSize(22).At(x, -34)};
+    const GiftView view{
+        {}, AddIcon(cell, {}, 48).At(x, 2), AddLabel(cell, {}, Style::Value, {width, 30}).FontSize(22).At(x, -34)};
     view.Show(gift);
 }
 

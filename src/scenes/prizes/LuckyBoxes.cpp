@@ -69,7 +69,8 @@ void AddFormLuckyBox(Stage& stage) {
     stage.home->formLuckyBox = form;
     ShowInfoBox& dropRates = AddDropRates(stage);
     const auto list = AddScrollList(body, {}, Layout::kColumn, 8).Fill(0, 4);
-    for (const BoxKind& kind : BoxKind::All()) form.LuckyBox[kind.typeBox] = AddBoxPanel(list.Content(), kind, dropRates);
+    for (const BoxKind& kind : BoxKind::All())
+        form.LuckyBox[kind.typeBox] = AddBoxPanel(list.Content(), kind, dropRates);
 }
 
 }  // namespace hf

@@ -42,7 +42,8 @@ void AddLevelPanel(FormTranformer& form, Object& body) {
     const auto step = AddNode(panel).Bottom(0, 130);
     form.upgrade_pow = step;
     form.dameEachUpgrade = AddLabel(AddWell(step, {200, 150}).At(-220, 0), {}, Style::Value, {180, 120}).FontSize(38);
-    const auto button = AddPictureButton(step, Hued("button", Hue::Green), OP(form, Upgrade_power), {410, 150}).At(115, 0);
+    const auto button =
+        AddPictureButton(step, Hued("button", Hue::Green), OP(form, Upgrade_power), {410, 150}).At(115, 0);
     AddLabel(button.Face(), "UpgradeTransfomer", Style::Heading, {360, 0}).At(0, 38);
     form.imgPower = AddIcon(button.Face(), {}, 68).At(-28, -20);
     AddLabel(button.Face(), Plain("1"), Style::Heading, {50, 0}).At(30, -20);
@@ -110,10 +111,11 @@ void AddFormCardTransform(Stage& stage) {
     AddLabel(column, "Accumulate", Style::Body, {690, 0}).FontSize(26).Tint(kSkyText);
     const auto packs = AddRow(column, 12);
     const Vec2 size{290, 96};
-    form.imgBtnOpenByGem = AddButton(AddPack(packs, common, form.txtUpdateCardOpenByGem), Hue::Green, RewardPicture("gem"),
-                                     Plain(std::to_string(CardPacks::kGemPrice)), OP(form, OpenByGem), size)
-                               .Bottom(0, 68)
-                               .Face();
+    form.imgBtnOpenByGem =
+        AddButton(AddPack(packs, common, form.txtUpdateCardOpenByGem), Hue::Green, RewardPicture("gem"),
+                  Plain(std::to_string(CardPacks::kGemPrice)), OP(form, OpenByGem), size)
+            .Bottom(0, 68)
+            .Face();
     form.imgOpenByIAP = AddButton(AddPack(packs, premium, form.txtUpdateCardOpenByIAP), Hue::Green,
                                   PriceOf(CardPacks::kShopPack), OP(form, BuyIapOpenCard), size)
                             .Bottom(0, 68)
@@ -131,7 +133,8 @@ void AddFormCardTransform(Stage& stage) {
 }
 
 void AddFormBuyMoreCardTransformer(Stage& stage) {
-    auto [form, body, title, close] = AddPopup<FormBuyMoreCardTransformer>(stage, "OpenTransformer", {620, 480}, Hue::Violet);
+    auto [form, body, title, close] =
+        AddPopup<FormBuyMoreCardTransformer>(stage, "OpenTransformer", {620, 480}, Hue::Violet);
     stage.home->formBuyMoreCardTransformer = form;
     form.isDelayClose = false;
     AddLabel(body, "NotEnoughTransformer", Style::Body, {540, 84}).Top(0, 120);

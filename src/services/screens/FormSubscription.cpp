@@ -6,6 +6,7 @@
 #include "meta/fighters/FighterRules.h"
 #include "meta/home/FormMenuHome.h"
 #include "meta/packs/FormEarnGiftEachDay.h"
+#include "meta/quests/Goal.h"
 #include "meta/skins/FormSkin.h"
 #include "platform/Links.h"
 #include "platform/Settings.h"
@@ -14,8 +15,6 @@
 
 namespace hf {
 namespace {
-
-constexpr StoredInt kDoubleDailyTasks{"X2DailyTask"};
 
 void Show(Ref<Object> part, bool state) {
     if (part) part->SetActive(state);
@@ -51,7 +50,7 @@ void FormSubscription::CheckSub() {
 void FormSubscription::MaintainBenefits() {
     kAdsRemovedBySubscription.Set(1);
     Vek_Ad::Current->HideBanner();
-    kDoubleDailyTasks.Set(1);
+    kDoubleDailyTasks.Set(true);
     kUpgradeSale.Set(1);
 }
 
