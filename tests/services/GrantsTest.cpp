@@ -164,7 +164,7 @@ struct Reward {
 const std::map<int, Reward> kRewards{
     {0, {Reward::Play, {"Reward_Replay"}}},
     {3, {Reward::Any, {"Reward_ShopCoins"}, "gold 100 Q112 1"}},
-    {4, {Reward::Home, {"Reward_LuckyWheel"}}},
+    {4, {Reward::Home, {"Reward_LuckyWheel"}, nullptr}},
     {5, {Reward::Home, {"Reward_ShopFree"}, "gold 100 Q112 1"}},
     {6, {Reward::Home, {}, "gem 1 Q113 1"}},
     {7, {Reward::Any, {}, "gem 1 Q113 1"}},
