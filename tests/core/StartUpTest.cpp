@@ -23,6 +23,7 @@ TEST_F(StartUpTest, AColdStartLiftsTheCoverAndTidiesUpAfterAnAbandonedSession) {
     countToPush.Set(5);
     kQuest[9].Set(850);
     kBoosterStock[BoosterType::Life].Set(2);
+    kBoosterStock[BoosterType::Shield].Set(0);
     SetBoosterUse(BoosterType::Life, 1);
 
     ColdStart();

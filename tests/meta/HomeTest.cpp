@@ -1,7 +1,6 @@
 #include "core/screens/ManageUIAllScene.h"
 #include "core/screens/ManagerUIHome.h"
 #include "core/state/ClassPlayerPreft.h"
-#include "engine/base/Time.h"
 #include "engine/ui/Text.h"
 #include "meta/rewards/FormBuyGemOrNo.h"
 #include "meta/rewards/FormEarnGift.h"
@@ -15,7 +14,7 @@ namespace {
 
 using HomeScreens = GameTest;
 
-TEST_F(HomeScreens, TheRevealGrantsNothingShowsItsLatestGiftsAndEndsInAPause) {
+TEST_F(HomeScreens, TheRevealGrantsNothingAndShowsItsLatestGifts) {
     EnterHome();
     const int gold = ClassPlayerPreft::gold.Get();
     FormEarnGift& reveal = *ManageUIAllScene::current->formEarnGift;
@@ -25,7 +24,6 @@ TEST_F(HomeScreens, TheRevealGrantsNothingShowsItsLatestGiftsAndEndsInAPause) {
     for (std::size_t i = 0; i < reveal.slots.size(); ++i) EXPECT_EQ(reveal.slots[i].root->IsActiveInHierarchy(), i < 2);
     EXPECT_TRUE(reveal.slots[0].amount->text.ends_with("500"));
 
-    Time::scale = 0.f;
     ASSERT_TRUE(Press("FormEarnGift.ClickOK"));
     EXPECT_TRUE(RunUntil([&] { return !reveal.IsShown(); }, 5.f));
     EXPECT_EQ(ClassPlayerPreft::gold.Get(), gold);

@@ -10,6 +10,7 @@
 #include "meta/calendar/FirstUse.h"
 #include "meta/packs/FormEarnGiftEachDay.h"
 #include "meta/quests/FormDailyTask.h"
+#include "meta/vip/FormEarnGiftSubEachDay.h"
 #include "services/Vek_Interface.h"
 
 namespace hf {
@@ -81,6 +82,8 @@ void FormDailyGift::Disable_Daily(bool isX2) {
     CheckReceivedDailyGift();
     FirstUse::ClearAll();
     home.formEarnGiftEachDay->Open();
+    // The calendar took the home menu's turn to offer it.
+    home.earnGiftSubEachDay->OfferIfDue();
 }
 
 void FormDailyGift::CheckReceivedDailyGift() {

@@ -69,11 +69,6 @@ void FormMenuHome::OpenDuePopups() const {
     Timers().SetText();
 }
 
-void FormMenuHome::Close() {
-    FormBase::Close();
-    Timers().setSaleFighter = false;
-}
-
 void FormMenuHome::ShowVersionUpdate() const {
     if (!Stored::IsCheckUpdateVersion.Get()) return;
     Stored::IsCheckUpdateVersion.Set(false);
@@ -114,7 +109,7 @@ void FormMenuHome::OpenShopIAP(int noOfShop) const {
 void FormMenuHome::OpenAchievement() {
     Sounds().PlaySound(Sfx::kClick);
     Home().formAchievement->Open();
-    FormBase::Close();
+    Close();
 }
 
 void FormMenuHome::OpenEachOffer() const {

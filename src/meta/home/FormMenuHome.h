@@ -32,7 +32,6 @@ public:
 
     // Also opens the pop-ups that are due.
     void Open() override;
-    void Close() override;
 
     // Goes to the level map, and from there to endless mode if that was asked for.
     void AutoSelect() const;
@@ -43,10 +42,10 @@ public:
     void OpenSaleFighter() const;
     void ShowDonate() const;
     void ShowBtnDonate_Menu() const;
+    void CheckToShowNotificationAchievement() const;
 
 private:
     void SetSaleState() const;
-    void CheckToShowNotificationAchievement() const;
     void OpenDuePopups() const;
     void ShowVersionUpdate() const;
 };
