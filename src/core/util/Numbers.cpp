@@ -25,7 +25,7 @@ int RoundToInt(float value) { return int(std::lrint(value)); }
 std::string Grouped(std::int64_t value) {
     std::string text = std::to_string(value);
     const int firstDigit = value < 0 ? 1 : 0;
-    for (int at = int(text.size()) - 3; at > firstDigit; at -= 3) text.insert(std::size_t(at), ",");
+    for (int at = int(text.size()) - 3; at > firstDigit; at -= 3) text.insert(std::size_t(at), 1, ',');
     return text;
 }
 
