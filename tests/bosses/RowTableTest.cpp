@@ -15,7 +15,8 @@ RowTable<Row> Table(const std::string& json) {
 
 struct Counted {
     int bullets = 0;
-    static Columns<Counted> Layout() { return {{"bullets", &Counted::bullets}}; }
+    float speed = 0.f;
+    static Columns<Counted> Layout() { return {{"bullets", &Counted::bullets}, {"speed", &Counted::speed}}; }
 };
 
 TEST_F(RowTableTest, BlendsByNinthsOrTenthsAndKeepsTheDelays) {

@@ -80,6 +80,7 @@ void AddOfferEntries(FormMenuHome& menu) {
 
     const auto sale = AddEntry(row, {}, "MenuSale", OP(menu, OpenSaleFighter), Hue::Violet).Hidden();
     menu.BTN_Sale_Fighter = sale;
+    sale.Icon().Hidden();
     for (const auto& slot : FighterSale::kSlots) {
         menu.iconSale.push_back(
             AddIcon(PartOf(sale, "Plate"), FighterData::Records().at(slot.fighter).Portrait(slot.isSkin), 84).Hidden());

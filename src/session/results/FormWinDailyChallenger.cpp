@@ -44,7 +44,7 @@ void FormWinDailyChallenger::Open() {
 }
 
 void FormWinDailyChallenger::SetNameBoss(const std::string& nameBoss) const {
-    yourRewardWin->text = Tr("beaten1") + "<color=red>" + nameBoss + "</color>" + Tr("beaten2");
+    yourRewardWin->text = Tr("beaten1") + "<color=#ff8080>" + nameBoss + "</color>" + Tr("beaten2");
 }
 
 void FormWinDailyChallenger::ShowOffer(int run) const {
