@@ -3,6 +3,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "app/StoreRepair.h"
 #include "core/state/GameTypes.h"
 #include "devtools/Overlays.h"
 #include "engine/Engine.h"
@@ -88,6 +89,7 @@ Application::~Application() {
 
 void Application::Start() {
     started = true;
+    RepairStore();
     Scene::Load(int(TypeScene::BeginScene));
     Step();
     if (storeFound == Store::Found::RestoredFromCopy) ShowNotice("SaveRestored");

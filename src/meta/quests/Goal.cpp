@@ -12,7 +12,6 @@ namespace {
 
 using ClassPlayerPreft::kQuest;
 
-constexpr StoredInts kTiersClaimed{"LVQ"};
 // Today's order of the rows, within each pool.
 constexpr StoredInts kTaskOrder{"NoOfQuest"};
 constexpr int kFirstDailyCounter = 100, kLastDailyCounter = 122;

@@ -9,6 +9,8 @@ namespace hf {
 
 // 1 while the weekly VIP pack doubles the rewards of the ordinary daily tasks.
 inline constexpr StoredFlag kDoubleDailyTasks{"X2DailyTask"};
+// By the counter of a goal: how many of its tiers have been claimed.
+inline constexpr StoredInts kTiersClaimed{"LVQ"};
 
 // A stored counter with a ladder of tiers to claim: a row of `data/prizes/goals.json`.
 struct Goal {

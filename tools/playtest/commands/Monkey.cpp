@@ -3,6 +3,7 @@
 #include "../Command.h"
 #include "../Session.h"
 #include "../Widgets.h"
+#include "core/state/ClassPlayerPreft.h"
 #include "engine/base/Random.h"
 #include "engine/base/Screen.h"
 
@@ -34,6 +35,7 @@ public:
         }
         session.Wait(random.Range(0.f, 0.5f));
         for (const std::string& name : OpenScreens()) screens.insert(name);
+        CheckPurse();
     }
 
     std::set<std::string> screens;
@@ -41,6 +43,16 @@ public:
 private:
     bool IsPlaying() const { return playing && playing(); }
     Vec2 AnyPixel() { return Screen::size * Vec2{random.Range(0.f, 1.f), random.Range(0.f, 1.f)}; }
+
+    [[noreturn]] static void Fail(const std::string& what) {
+        throw std::runtime_error(what + "; the open screens are " + Show(OpenScreens()));
+    }
+
+    static void CheckPurse() {
+        for (const StoredInt& balance : {ClassPlayerPreft::gold, ClassPlayerPreft::gem}) {
+            if (balance.Get() < 0) Fail("a debt: " + balance.Name() + " is " + std::to_string(balance.Get()));
+        }
+    }
 
     void Drag() {
         const Vec2 from = AnyPixel(), to = AnyPixel();
@@ -54,7 +66,7 @@ private:
         const float begin = session.Seconds();
         while (!IsPlaying() && ReachableButtons().empty()) {
             if (session.Seconds() - begin > kDeadEndSeconds) {
-                throw std::runtime_error("a dead end: no play runs, and nothing can be pressed");
+                Fail("a dead end: no play runs, and nothing can be pressed");
             }
             session.Tap(AnyPixel());
             session.Wait(0.25f);
