@@ -9,10 +9,17 @@ set_source_files_properties(tests/core/TextsTest.cpp PROPERTIES COMPILE_DEFINITI
 add_dependencies(henfall_tests henfall playtest)
 gtest_discover_tests(henfall_tests DISCOVERY_MODE PRE_TEST)
 
+set(play_environment "TZ=UTC;LC_ALL=C.UTF-8;LANGUAGE=")
+
 # Scripts in sub-folders are pieces for `include`.
 file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script ${play_scripts})
     get_filename_component(name ${script} NAME_WE)
     add_test(NAME play.${name} COMMAND playtest ${script})
-    set_tests_properties(play.${name} PROPERTIES ENVIRONMENT "TZ=UTC;LC_ALL=C.UTF-8;LANGUAGE=")
+    set_tests_properties(play.${name} PROPERTIES ENVIRONMENT "${play_environment}")
 endforeach()
+
+# Hours of play, for which only the optimised build is fast enough.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    include(cmake/Marathon.cmake)
+endif()

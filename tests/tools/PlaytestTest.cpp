@@ -53,7 +53,8 @@ TEST(Playtest, AnswersEachCommandOnceAndKeepsTheStoreAcrossRestarts) {
 
 TEST(Playtest, TheSameSeedGivesTheSameRunWhetherOrNotItIsDrawn) {
     const auto hash = [](const char* drawing, const char* seed) {
-        const std::string script = std::string("start\nwait 11\ndraw ") + drawing + "\nwait 0.5\nstats";
+        const std::string script = std::string("start\nwait 11\ndraw ") + drawing +
+                                   "\nautopilot invulnerable\nwait 12\nboss 5 3\nwait 6\nstats";
         const std::string output = Play(script, std::string("--size 90x160 --seed ") + seed).output;
         return output.substr(output.rfind("hash"));
     };

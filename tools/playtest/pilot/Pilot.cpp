@@ -64,13 +64,16 @@ void Pilot::Steer(const Done_GameController& controller) {
     if (stepsFlown++ % kStepsPerDecision == 0) {
         const PlayerControll& control = controller.playerControll();
         const Done_DestroyByContact1& contacts = controller.doneDestroyByContactPlayer();
+        const bool impatient = Time::Now() - scoredAt > kPatience;
+        // Dodging can trap the ship above a formation with no gap. One that can't be hurt flies back through it.
+        const float shield = invulnerable && impatient ? kPatience : contacts.countDownShield;
         const Flight flight{.ship = ship,
                             .radius = contacts.bodyCollider->WorldRadius(),
                             .box = {{control.xMin, control.yMin}, {control.xMax, control.yMax}},
                             .homeHeight = homeHeight,
                             .goal = goal,
-                            .shielded = std::max(0.f, contacts.countDownShield - kShieldMargin),
-                            .impatient = Time::Now() - scoredAt > kPatience};
+                            .shielded = std::max(0.f, shield - kShieldMargin),
+                            .impatient = impatient};
         goal = ChooseCourse(flight, sight.Recall());
     }
     Input::Move(kFinger, Screen::ToPixel(MoveTowards(ship, goal, kHandSpeed * Time::kStep)));
