@@ -35,15 +35,15 @@ constexpr StoredFlag kShowsWin{"HackWin_Btn"}, kShowsImmortal{"HackBatTu"};
 constexpr StoredFlag kSkipsModeTutorials{"HacktutorialBossEndless"};
 
 constexpr int kUnlockSound = 8;
-constexpr int kLevels = 60, kDailyDifficulties = 10, kMostCards = 1'000'000;
+constexpr int kDailyDifficulties = 10, kMostCards = 1'000'000;
 
 void UnlockAll() {
-    Stored::LevelName.Set(kLevels - 1);
-    for (int level = 0; level < kLevels; ++level) {
+    Stored::LevelName.Set(kCampaignLevelCount - 1);
+    for (int level = 0; level < kCampaignLevelCount; ++level) {
         Stored::kHardClears[level].Set(1);
         Stored::kHellClears[level].Set(1);
     }
-    Stored::Star_Campaign.Set(3 * kLevels);
+    Stored::Star_Campaign.Set(3 * kCampaignLevelCount);
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ bool FormHack::ApplyNumbers() const {
     if (!gold) return false;
     Stored::gold.Set(*gold);
 
-    const auto level = TypedNumber(*levelhack, "level", 1, kLevels + 1);
+    const auto level = TypedNumber(*levelhack, "level", 1, kCampaignLevelCount + 1);
     if (!level) return false;
     Stored::Star_Campaign.Add(*level - 1 - Stored::LevelName.Get());
     Stored::LevelName.Set(*level - 1);

@@ -4,6 +4,7 @@
 
 #include "core/state/ClassPlayerPreft.h"
 #include "core/state/Timestamp.h"
+#include "meta/calendar/Calendar.h"
 #include "meta/campaign/ScripUnLockBossAndEndLessMode.h"
 #include "platform/Store.h"
 
@@ -18,7 +19,7 @@ void CompleteTutorial() {
 
 void HackOneDay() {
     const std::string yesterday = DateText(AddDays(Clock::DeviceNow(), -1));
-    Store::SetString("begindaily", yesterday);
+    Calendar::BeginDaily.Set(yesterday);
     spdlog::info("{}", yesterday);
 }
 

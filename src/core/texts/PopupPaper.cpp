@@ -95,12 +95,12 @@ void PopupPaper::OnDestroy() { spdlog::debug("Destroy Language"); }
 void PopupPaper::UpdateLanguage() {
     using ClassPlayerPreft::SetLanguage;
     const LanguageChoose language = PreferredLanguage();
-    LanguageCurrent = LanguageSheet::Load(NameOf(language));
+    LocalizationManager::Current->ChooseLanguage(NameOf(language));
+    LanguageCurrent = LocalizationManager::Current->localizedText;
     spdlog::debug(language == LanguageChoose::paperVI ? "Set VIET Nam" : "Set English");
     if (!SetLanguage.Exists()) SetLanguage.Set(int(language));
 
     UpdateText();
-    LocalizationManager::Current->ChooseLanguage(NameOf(language));
     if (cover) cover->IsNext3 = true;
 }
 

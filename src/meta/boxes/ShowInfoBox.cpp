@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/screens/ManagerUIHome.h"
+#include "core/screens/Shown.h"
 #include "core/util/Numbers.h"
 #include "engine/ui/Text.h"
 #include "meta/boxes/FormLuckyBox.h"
@@ -12,7 +13,7 @@ namespace hf {
 
 void ShowInfoBox::Show(int kind) {
     Open();
-    for (int other = 0; other < kBoxKinds; ++other) arrObjectTitle[other]->SetActive(other == kind);
+    ShowOnly(arrObjectTitle, kind);
     OpenLuckyBox& box = *ManagerUIHome::current->formLuckyBox->LuckyBox.at(kind);
     for (int slot = 0; slot < kBoxSlots; ++slot) {
         const float percent = box.Bag().Percent(slot);

@@ -5,6 +5,7 @@
 #include "core/state/ClassPlayerPreft.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/fighters/FighterRules.h"
 #include "meta/home/FormMenuHome.h"
 #include "meta/skins/Skin.h"
 
@@ -27,7 +28,7 @@ void FormInventory::OnEnableInVentory() const {
     const auto held = [](const std::string& key) { return std::to_string(StoredInt{key}.Get()); };
     for (const auto& [key, label] : count) label->text = held(key);
     for (int i = 0; i < kFighterCount; ++i) {
-        fighters[i]->color = ClassPlayerPreft::kFighterOwned[i].Get() == 1 ? kWhite : colorDark;
+        fighters[i]->color = OwnsFighter(i) ? kWhite : colorDark;
         fightersSkin[i]->color = ClassPlayerPreft::kSkinOwned[i].Get() == 1 ? kWhite : colorDark;
         fightersSetPuzzle[i]->text = held(Skin::Of(i).tenManhSkin) + "/" + std::to_string(Skin::Of(i).somanhcanthiet);
     }

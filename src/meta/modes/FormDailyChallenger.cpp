@@ -4,6 +4,7 @@
 
 #include "bosses/BossCatalogue.h"
 #include "core/screens/ManagerUIHome.h"
+#include "core/screens/Shown.h"
 #include "core/state/ClassPlayerPreft.h"
 #include "core/texts/LocalizationManager.h"
 #include "core/util/Numbers.h"
@@ -40,8 +41,8 @@ void FormDailyChallenger::Open() {
 }
 
 void FormDailyChallenger::ShowRun(int run) {
-    for (int i = 0; i < std::ssize(description); ++i) description[i]->SetActive(i == run);
-    for (int i = 0; i < std::ssize(buttonsPlay); ++i) buttonsPlay[i]->SetActive(i == run);
+    ShowOnly(description, run);
+    ShowOnly(buttonsPlay, run);
     for (const auto& mark : SymBolX2) mark->SetActive(run == 1);
     for (const auto& mark : SymbolX4) mark->SetActive(run == 2);
     playVsBoss->SetActive(run < kRunsEachDay);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "bosses/BossCatalogue.h"
 #include "core/screens/ManagerUIHome.h"
 #include "core/state/ClassPlayerPreft.h"
 #include "engine/base/Random.h"
@@ -15,11 +16,7 @@
 #include "services/screens/SuperAds.h"
 
 namespace hf {
-namespace {
-
-constexpr int kRaidBosses = 30;
-
-}  // namespace
+namespace {}  // namespace
 
 void FormDailyTask::Open() {
     FormBase::Open();
@@ -32,7 +29,7 @@ void FormDailyTask::UpdateMainDailyTask() const {
 
 void FormDailyTask::ResetDailyTask() {
     CardPacks::ResetCardOpenNewDay();
-    ClassPlayerPreft::IDBossChallenger.Set(Random::Range(0, kRaidBosses));
+    ClassPlayerPreft::IDBossChallenger.Set(Random::Range(0, kBossCount));
     ClassPlayerPreft::CountTimePlayDailyChallenger.Set(RemoteSetting::current->LvReSetDailyChallenger);
     ManagerUIHome::current->formSuperAds->ResetAdsNewDay();
     spdlog::debug("reset daily task");

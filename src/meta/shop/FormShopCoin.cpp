@@ -12,6 +12,7 @@
 #include "core/util/Numbers.h"
 #include "engine/ui/Text.h"
 #include "meta/cards/FormTranformer.h"
+#include "meta/fighters/FighterRules.h"
 #include "meta/fighters/FormFighter.h"
 #include "meta/home/FormMenuHome.h"
 #include "meta/packs/FormEarnGiftEachDay.h"
@@ -136,7 +137,7 @@ void FormShopCoin::SetupPrice() {
 
 void FormShopCoin::DisablePack() {
     for (int fighter = kFirstFighterForSale; fighter < kFighterCount; ++fighter) {
-        if (ClassPlayerPreft::kFighterOwned[fighter].Get() != 1) return;
+        if (!OwnsFighter(fighter)) return;
     }
     pack4maybay->SetActive(false);
 }

@@ -1,10 +1,9 @@
 #include "meta/vip/FormVipMenu.h"
 
-#include "core/screens/ManageUIAllScene.h"
 #include "core/screens/ManagerUIHome.h"
 #include "core/sound/SoundAndMusicController.h"
 #include "meta/home/FormMenuHome.h"
-#include "meta/shop/FormShopCoin.h"
+#include "meta/rewards/FormTitleCoinAndGem.h"
 #include "meta/vip/Control_VipSystem.h"
 
 namespace hf {
@@ -21,10 +20,6 @@ void FormVipMenu::Close() {
     FormBase::Close();
 }
 
-void FormVipMenu::OpenShopIAP(int noOfShop) {
-    FormShopCoin& shop = *ManageUIAllScene::current->formShopCoin;
-    shop.Open();
-    shop.Press_three_btn(noOfShop);
-}
+void FormVipMenu::OpenShopIAP(int noOfShop) { OpenShopTab(noOfShop); }
 
 }  // namespace hf

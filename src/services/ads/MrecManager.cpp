@@ -18,10 +18,6 @@ void ShowMrec() {
     if (Vek_Ad::Current) Vek_Ad::Current->ShowMRec();
 }
 
-void HideMrec() {
-    if (Vek_Ad::Current) Vek_Ad::Current->DestroyMREC();
-}
-
 constexpr StoredFlags kGameShown{"NameGameMrec"};
 
 }  // namespace
@@ -36,11 +32,11 @@ void ObjectMrec::OnEnable() {
 void ObjectMrec::OnDisable() {
     if (!MrecManager::instance) return;
     MrecManager::instance->RemoveMrec(*this);
-    if (MrecManager::instance->GetCountListMrec() == 0) HideMrec();
+    if (MrecManager::instance->GetCountListMrec() == 0) ActionHelper::DestroyMrec();
 }
 
 void ConfigStateMrec::OnEnable() {
-    if (isOff_MrecWhen_Show) HideMrec();
+    if (isOff_MrecWhen_Show) ActionHelper::DestroyMrec();
 }
 
 void ConfigStateMrec::OnDisable() {
@@ -66,7 +62,7 @@ bool MrecManager::CheckContaintsMrec(ObjectMrec& obj) const {
 }
 
 void MrecManager::ClearObjectMrec() {
-    HideMrec();
+    ActionHelper::DestroyMrec();
     listObjectMrec.clear();
 }
 

@@ -24,7 +24,6 @@ namespace {
 
 using Kind = AdEvent::Kind;
 
-// A developer key.
 constexpr float kNormalAdQuietSeconds = 2.f, kAppOpenQuietSeconds = 8.f, kAppOpenCoverSeconds = 2.f;
 
 AdClient& Client() { return *Clients::Get().mediation; }
@@ -45,11 +44,6 @@ std::vector<Ref<PanelLoadingShowAds>> AppOpenCovers() {
 void HideInterstitialCover() {
     const auto screens = ManageUIAllScene::current;
     if (screens && screens->panelLoadingShowAds) screens->panelLoadingShowAds->Hide();
-}
-
-Routine ClearAfter(float seconds, bool& flag) {
-    co_await Seconds(seconds);
-    flag = false;
 }
 
 }  // namespace
@@ -93,7 +87,9 @@ void Vek_Ad::OnAdRevenuePaidEvent(const AdEvent& event) {
     AttributionTracking::LogAdRevenue(event.network, Account().name, event.revenue, "USD", NameOf(event.format));
 }
 
-void Vek_Ad::EndNormalAdSoon() { StartRoutine(ClearAfter(kNormalAdQuietSeconds, isShowingNormalAd)); }
+void Vek_Ad::EndNormalAdSoon() {
+    StartRoutine(ActionHelper::StartAction([this] { isShowingNormalAd = false; }, kNormalAdQuietSeconds));
+}
 
 // --- Interstitial
 
@@ -203,7 +199,7 @@ void Vek_Ad::OnAppOpenEvent(const AdEvent& event) {
         case Kind::DisplayFailed: ResumeAfterAppOpenAd(); break;
         default: return;
     }
-    StartRoutine(ClearAfter(kAppOpenQuietSeconds, isShowingAOA));
+    StartRoutine(ActionHelper::StartAction([this] { isShowingAOA = false; }, kAppOpenQuietSeconds));
     LoadAppOpenAd();
 }
 

@@ -1,19 +1,11 @@
 #include "services/net/LogManager.h"
 
 #include <array>
-#include <cctype>
 
+#include "core/texts/TextCase.h"
 #include "services/net/CSMessage.h"
 
 namespace hf::LogManager {
-namespace {
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-}  // namespace
 
 void LogLevel(int level, LevelDifficulty difficulty, int duration, PassLevelStatus status, const std::string& where) {
     CSLevelLog record;
@@ -37,8 +29,8 @@ void LogInApp(const std::string& productId, const std::string& price, const std:
 void LogResource(const std::string& flowType, const std::string& itemType, const std::string& currency, int amount,
                  int level) {
     CSResourceLog record;
-    record.flowType = Lower(flowType);
-    record.itemType = Lower(itemType);
+    record.flowType = ToLower(flowType);
+    record.itemType = ToLower(itemType);
     record.currency = currency;
     record.amount = amount;
     record.level = level;

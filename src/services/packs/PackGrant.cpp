@@ -29,8 +29,6 @@ namespace {
 
 using namespace ClassPlayerPreft;
 
-// The goal counter of enemies destroyed.
-
 ManageUIAllScene& Shared() { return *ManageUIAllScene::current; }
 FormShopCoin& Shop() { return *Shared().formShopCoin; }
 // These two test false in the other scene.
