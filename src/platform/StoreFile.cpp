@@ -130,7 +130,14 @@ Store::Found StoreFile::Load(Store::Values& values) {
     std::error_code ignored;
     values.clear();
     isEmpty = !fs::exists(file, ignored);
-    if (isEmpty) return Store::Found::Sound;
+    if (isEmpty) {
+        // A start that had moved an unreadable file aside may have ended before it wrote the new one.
+        auto spare = Read(copy);
+        if (!spare) return Store::Found::Sound;
+        values = std::move(*spare);
+        isEmpty = !Replace(file, values);
+        return Store::Found::RestoredFromCopy;
+    }
     if (auto read = Read(file)) {
         values = std::move(*read);
         RefreshCopy(values);

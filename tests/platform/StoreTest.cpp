@@ -39,6 +39,16 @@ TEST_F(StoreTest, KeepsValuesWithTheirTypesAndForgetsDeletedOnes) {
     EXPECT_EQ(Store::GetInt("digits", 7), 7);
 }
 
+TEST_F(StoreTest, TakesTheCopyWhenTheFileIsMissing) {
+    Store::SetInt("gold", 10);
+    Reopen();
+    Store::Close();
+    ASSERT_TRUE(std::filesystem::remove(folder.path / "store.db"));
+    EXPECT_EQ(Reopen(), Store::Found::RestoredFromCopy);
+    EXPECT_EQ(Reopen(), Store::Found::Sound);
+    EXPECT_EQ(Store::GetInt("gold"), 10);
+}
+
 TEST_F(StoreTest, MovesAnUnreadableFileAsideAndTakesTheCopy) {
     Store::SetInt("gold", 10);
     Reopen();
