@@ -23,7 +23,8 @@ namespace {
 constexpr float kDeadEndSeconds = 30.f;
 // Of the plays that begin, how many a pilot flies to the end or to a defeat: out of 10.
 constexpr int kFlownByAShield = 4, kFlownMortal = 2;
-// A shielded pilot that neither scores nor ends a wave for so long, by the game's clock, has met a stalled wave.
+// A play in which for so long, by the game's clock, no wave ends, nothing scores and no enemy is hurt or comes or
+// goes, has stalled.
 constexpr float kStalledSeconds = 240.f;
 
 // What a player presses on the way into a play, after the dot of the operation. Off play, the monkey often picks one
@@ -68,9 +69,12 @@ std::string PlayName(int type) {
     return found == names.end() ? "play type " + std::to_string(type) : found->second;
 }
 
-bool ABossFights() {
-    return std::ranges::any_of(Scene::FindAll<Done_DestroyByContact>(),
-                               [](const Done_DestroyByContact* unit) { return unit->isBoss && unit->IsLive(); });
+std::vector<const Done_DestroyByContact*> LiveEnemies() {
+    std::vector<const Done_DestroyByContact*> live;
+    for (const Done_DestroyByContact* unit : Scene::FindAll<Done_DestroyByContact>()) {
+        if (unit->IsLive()) live.push_back(unit);
+    }
+    return live;
 }
 
 // Uses the game at random. It has a stream of its own, so that the game's stays as a player would find it. Some plays
@@ -162,14 +166,14 @@ private:
             ++plays[name + " began"];
             const int roll = random.Range(0, 10);
             if (roll < kFlownByAShield + kFlownMortal) pilot.emplace(roll < kFlownByAShield);
-            shielded = roll < kFlownByAShield;
             progress = {};
         }
-        if (began && !sawBoss && IsPlaying() && ABossFights()) {
+        const auto enemies = IsPlaying() ? LiveEnemies() : std::vector<const Done_DestroyByContact*>{};
+        if (began && !sawBoss && std::ranges::any_of(enemies, &Done_DestroyByContact::isBoss)) {
             sawBoss = true;
             ++plays["boss fights in " + name];
         }
-        if (shielded && IsPlaying()) CheckProgress(*controller);
+        if (began && IsPlaying()) CheckProgress(*controller, enemies);
         if (began && !ended && outcome != StateWinLose::None) {
             ended = true;
             ++plays[name + (outcome == StateWinLose::Win ? " won" : " lost")];
@@ -177,13 +181,17 @@ private:
         }
     }
 
-    void CheckProgress(const Done_GameController& controller) {
-        const std::pair now{WaveManager::Current->noOfWaveOfThisLevel, controller.campaignScore};
+    void CheckProgress(const Done_GameController& controller,
+                       const std::vector<const Done_DestroyByContact*>& enemies) {
+        float health = 0.f;
+        for (const Done_DestroyByContact* unit : enemies) health += unit->currentHealth;
+        const Progress now{WaveManager::Current->noOfWaveOfThisLevel, controller.campaignScore, int(enemies.size()),
+                           health};
         if (now != progress || !madeAt) {
             progress = now;
             madeAt = Time::Now();
         } else if (Time::Now() - *madeAt > kStalledSeconds) {
-            Fail("a stalled play: wave " + std::to_string(now.first) + " has given no score for " +
+            Fail("a stalled play: wave " + std::to_string(now.wave) + " has not changed for " +
                  std::to_string(int(kStalledSeconds)) + " s");
         }
     }
@@ -191,7 +199,6 @@ private:
     void Land() {
         if (pilot) pilot->Leave();
         pilot.reset();
-        shielded = false;
         madeAt.reset();
     }
 
@@ -218,9 +225,14 @@ private:
     RandomStream random;
     Condition::Test playing = Condition::Find("playing");
     std::optional<Pilot> pilot;
-    bool began = false, ended = false, sawBoss = false, shielded = false;
-    // The wave and the score, and when either last changed.
-    std::pair<int, int> progress;
+    bool began = false, ended = false, sawBoss = false;
+    struct Progress {
+        int wave = 0, score = 0, enemies = 0;
+        float health = 0.f;
+        bool operator==(const Progress&) const = default;
+    };
+    // What the play has come to, and when it last changed.
+    Progress progress;
     std::optional<float> madeAt;
 };
 
