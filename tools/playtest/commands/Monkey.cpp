@@ -191,8 +191,10 @@ private:
             progress = now;
             madeAt = Time::Now();
         } else if (Time::Now() - *madeAt > kStalledSeconds) {
-            Fail("a stalled play: wave " + std::to_string(now.wave) + " has not changed for " +
-                 std::to_string(int(kStalledSeconds)) + " s");
+            Fail("a stalled play: wave " + std::to_string(now.wave) + " of " +
+                 PlayName(ClassPlayerPreft::typePlay.Get()) + " level " +
+                 std::to_string(ClassPlayerPreft::mandangchon.Get() + 1) + ", with " + std::to_string(now.enemies) +
+                 " enemies, has not changed for " + std::to_string(int(kStalledSeconds)) + " s");
         }
     }
 
