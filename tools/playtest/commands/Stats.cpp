@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <numeric>
 
 #include "../Command.h"
@@ -54,6 +57,14 @@ double Percentile(std::vector<double> times, std::size_t percent) {
     return times.empty() ? 0.0 : Rounded(times[(times.size() * percent + 99) / 100 - 1]);
 }
 
+// What the process holds in memory, which counts the driver's and the libraries' share too.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return std::round(double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) * 10.0) / 10.0;
+}
+
 const Command stats("stats", [](Session& session, const Words&) {
     const auto measures = std::exchange(session.measures, {.errorsBefore = Errors::Count()});
     return Answer{{"steps", measures.stepMs.size()},
@@ -64,6 +75,7 @@ const Command stats("stats", [](Session& session, const Words&) {
                   {"drawMsMax", Percentile(measures.drawMs, 100)},
                   {"drawCalls", measures.drawCalls},
                   {"objects", Scene::ObjectCount()},
+                  {"memoryMiB", ResidentMiB()},
                   {"errors", Errors::Count() - measures.errorsBefore},
                   {"hash", HashOfGame()}};
 });
