@@ -85,4 +85,11 @@ int Renderer::DrawCalls() const { return batch->drawCalls; }
 
 int Renderer::LoadedPages() const { return batch->textures.LoadedPages(); }
 
+std::size_t Renderer::TextureBytes() const { return batch->textures.LoadedBytes(); }
+
+std::string Renderer::Name() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer.get(), &info) == 0 ? info.name : "";
+}
+
 }  // namespace hf

@@ -47,6 +47,8 @@ public:
     void MarkAllUnused();
     void UnloadUnused();
     int LoadedPages() const;
+    // What the loaded pages take on the graphics card, in bytes.
+    std::size_t LoadedBytes() const;
 
 private:
     struct Page {
@@ -70,6 +72,7 @@ private:
     bool premultiplied;
     std::vector<Page> pages;
     std::size_t glyphPage = 0, lastPage = 0;
+    int glyphAreaTop = 0;
     std::vector<Shelf> shelves;
     std::map<GlyphKey, Glyph> glyphs;
 };
