@@ -40,6 +40,8 @@ Session::Session(Application::Setup setup, int windowWidth, int windowHeight, bo
 void Session::Step() {
     if (!application.HasStarted()) throw Mistake("the game is not running: use start first");
     for (const auto& [name, act] : beforeStep) act();
+    // Opening the window is the start-up's cost, not the frame's.
+    if (drawsEveryFrame) OpenDisplay();
     const double cpuBefore = CpuMilliseconds();
     const double frameMs = Milliseconds([this] {
         measures.stepMs.push_back(Milliseconds([this] { application.Step(); }));
@@ -56,13 +58,19 @@ void Session::Wait(float seconds) {
 
 float Session::Seconds() const { return Time::RealNow(); }
 
-Renderer& Session::Draw() {
-    if (!display && windowed) {
-        // Frames are timed by what they cost, not by the display's pace.
-        SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-        display = Display::OnDesktop("Henfall", width, height, false);
+void Session::OpenDisplay() {
+    if (display) return;
+    if (!windowed) {
+        display = Display::Offscreen(width, height);
+        return;
     }
-    if (!display) display = Display::Offscreen(width, height);
+    // Frames are timed by what they cost, not by the display's pace.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    display = Display::OnDesktop("Henfall", width, height, false);
+}
+
+Renderer& Session::Draw() {
+    OpenDisplay();
     if (windowed) {
         // Nothing here reads the window's events; they are dropped so that they do not pile up.
         SDL_PumpEvents();

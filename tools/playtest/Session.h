@@ -57,6 +57,7 @@ public:
     void LeaveAndReturn(bool minimise);
 
 private:
+    void OpenDisplay();
     void LiftFinger();
 
     const int width, height;
