@@ -66,6 +66,7 @@ void Renderer::Draw(const Viewport& viewport) {
     SDL_RenderSetViewport(renderer.get(), nullptr);
 
     if (newScene) batch->textures.UnloadUnused();
+    batch->textures.EndFrame();
 }
 
 Screenshot Renderer::Capture() const {

@@ -70,6 +70,7 @@ Textures::Page& Textures::Use(std::size_t number) {
                std::vector<std::uint8_t>(kWhiteBlockSize * kWhiteBlockSize * 4, 255));
     }
     page.used = true;
+    page.lastFrame = frame;
     lastPage = number;
     return page;
 }
@@ -144,6 +145,15 @@ void Textures::MarkAllUnused() {
 void Textures::UnloadUnused() {
     for (std::size_t number = 0; number < pages.size(); ++number) {
         if (!pages[number].used && number != glyphPage) Unload(number);
+    }
+}
+
+void Textures::EndFrame() {
+    ++frame;
+    for (std::size_t number = 0; number < pages.size(); ++number) {
+        if (pages[number].texture && number != glyphPage && pages[number].lastFrame + kFramesKept < frame) {
+            Unload(number);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/draw/Particles.h"
 #include "engine/draw/ScrollingPicture.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/Textures.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -178,7 +179,18 @@ TEST_F(DrawingTest, ANewSceneFreesTheAtlasesThatItDoesNotShow) {
     Engine::Reset();
     Draw();
     EXPECT_EQ(display->GetRenderer().LoadedPages(), 0);
-    Scene::Root().AddChild("Icon").Add<Sprite>("window/icon");
+    Object& icon = Scene::Root().AddChild("Icon");
+    icon.Add<Sprite>("window/icon");
+    Draw();
+    EXPECT_EQ(At({}), middle);
+
+    // An atlas that has not been drawn from for a while is freed too, and comes back when it is needed.
+    icon.SetActive(false);
+    for (std::uint64_t frame = 1; frame < Textures::kFramesKept; ++frame) display->Draw();
+    EXPECT_EQ(display->GetRenderer().LoadedPages(), 1);
+    display->Draw();
+    EXPECT_EQ(display->GetRenderer().LoadedPages(), 0);
+    icon.SetActive(true);
     Draw();
     EXPECT_EQ(At({}), middle);
 }
