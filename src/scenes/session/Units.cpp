@@ -26,13 +26,12 @@ namespace {
 
 using Unit = Done_DestroyByContact;
 
-// By kind of explosion: the plumage of the skins white, rust, slate, mint, gold and sky.
-constexpr std::array kPlumage{Color::Hex(0xffffff), Color::Hex(0xffa858), Color::Hex(0xa79cf4),
-                              Color::Hex(0x8cf0a4), Color::Hex(0xffe05a), Color::Hex(0x8cd4ff)};
+// By kind of explosion: the effects in the plumage of the skins white, rust, slate, mint, gold and sky.
+constexpr std::array kExplosions{"feathers", "embers", "thunder", "leaves", "stars", "bubbles"};
 constexpr int kWhitePlumage = 0, kRustPlumage = 1, kGoldPlumage = 4;
 constexpr Color kStone = Color::Hex(0xb8a4a0), kHull = Color::Hex(0xc3d3ee);
 
-Template<ReciclePartical> Feathers(int plumage) { return EffectTemplate("feathers", kPlumage.at(plumage)); }
+Template<ReciclePartical> Feathers(int plumage) { return EffectTemplate(kExplosions.at(plumage)); }
 
 // --- Guns
 
@@ -171,8 +170,8 @@ void SupplyUnits(InfoWave& spawner, InstantiateMeteorite& stream) {
     spawner.chickenPrefab = HenTemplate();
     stream.DoneEnemy = {RockTemplate(), StreamHenTemplate()};
 
-    static_assert(kPlumage.size() == InfoWave::kFighterExplosion);
-    for (int plumage = 0; plumage < std::ssize(kPlumage); ++plumage)
+    static_assert(kExplosions.size() == InfoWave::kFighterExplosion);
+    for (int plumage = 0; plumage < std::ssize(kExplosions); ++plumage)
         spawner.ExplosionRecicle.push_back(Feathers(plumage));
     spawner.ExplosionRecicle.push_back(EffectTemplate("wreck", kHull));
     spawner.scaleExplosion.assign(spawner.ExplosionRecicle.size(), 1.f);
