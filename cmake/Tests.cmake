@@ -26,3 +26,6 @@ endforeach()
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     include(cmake/Marathon.cmake)
 endif()
+
+# Every clip is heard and none clips; the tunes are equally loud.
+add_test(NAME sound.levels COMMAND ${PROJECT_SOURCE_DIR}/tools/measure_sound --check ${baked_sound})
