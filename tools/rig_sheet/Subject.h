@@ -19,7 +19,7 @@ struct Subject {
 std::vector<Subject> SubjectsOf(const std::string& argument);
 
 // Fills a rectangle of canvas units with the colour of the game's sky, or with the sky of a set of backgrounds,
-// repeated and mirrored as it is in play.
+// tiled.
 void AddNightSky(Object& stage, Vec2 size, const std::string& set = {});
 
 }  // namespace hf
