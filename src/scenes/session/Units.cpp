@@ -31,7 +31,7 @@ constexpr std::array kExplosions{"feathers", "embers", "thunder", "leaves", "sta
 constexpr int kWhitePlumage = 0, kRustPlumage = 1, kGoldPlumage = 4;
 constexpr Color kStone = Color::Hex(0xb8a4a0), kHull = Color::Hex(0xc3d3ee);
 
-Template<ReciclePartical> Feathers(int plumage) { return EffectTemplate(kExplosions.at(plumage)); }
+Template<ReciclePartical> Explosion(int plumage) { return EffectTemplate(kExplosions.at(plumage)); }
 
 // --- Guns
 
@@ -93,7 +93,7 @@ Unit& AddUnit(Object& root, Template<ReciclePartical> explosion) {
 }
 
 Unit& AddHen(Object& root, const char* rig, int plumage) {
-    Unit& hen = AddUnit(root, Feathers(plumage));
+    Unit& hen = AddUnit(root, Explosion(plumage));
     hen.Mycollider2D = root.Add<Collider>(kEnemyCoreLayer, 0.2f);
     hen.targetCollider = root.Add<Collider>(kEnemyTargetLayer, Vec2{0.9f, 0.7f});
     hen.skeletonEnemy = root.Add<Rig>(rig, "idle", kEnemyOrder);
@@ -172,7 +172,7 @@ void SupplyUnits(InfoWave& spawner, InstantiateMeteorite& stream) {
 
     static_assert(kExplosions.size() == InfoWave::kFighterExplosion);
     for (int plumage = 0; plumage < std::ssize(kExplosions); ++plumage)
-        spawner.ExplosionRecicle.push_back(Feathers(plumage));
+        spawner.ExplosionRecicle.push_back(Explosion(plumage));
     spawner.ExplosionRecicle.push_back(EffectTemplate("wreck", kHull));
     spawner.scaleExplosion.assign(spawner.ExplosionRecicle.size(), 1.f);
 }
