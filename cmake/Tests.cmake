@@ -26,3 +26,11 @@ endforeach()
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     include(cmake/Marathon.cmake)
 endif()
+
+# Every clip is heard and none clips; the tunes are equally loud.
+add_test(NAME sound.levels COMMAND ${PROJECT_SOURCE_DIR}/tools/measure_sound --check ${baked_sound})
+
+# The contact sheets draw every effect and every enemy on a play sky. It opens a display, as the drawing tests do.
+add_test(NAME tools.rig_sheet COMMAND rig_sheet --on nebula ${PROJECT_BINARY_DIR}/rig_sheet_test.png effect:*::0.1
+                                      enemies:idle)
+set_tests_properties(tools.rig_sheet PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
