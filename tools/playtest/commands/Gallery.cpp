@@ -7,15 +7,17 @@
 #include "../Session.h"
 #include "../Widgets.h"
 #include "core/screens/FormBase.h"
+#include "core/screens/ManageUIAllScene.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
+#include "meta/rewards/FormTitleCoinAndGem.h"
 
 namespace hf::playtest {
 namespace {
 
 // Long enough for a pop-up to spring in, and for a closing one to fade out.
-constexpr float kOpening = 1.f, kClosing = 0.8f;
+constexpr float kOpening = 1.f, kClosing = 1.f;
 
 // These leave the scene, so they can be seen only on the way to another.
 bool LeavesTheScene(const std::string& name) { return name == "FormLoadScene" || name == "DestroyLoading"; }
@@ -28,8 +30,19 @@ std::string Overflows() {
     return faults;
 }
 
+// Closes every screen that is open and not named, and tells whether there was one.
+bool CloseAllBut(const std::vector<std::string>& kept) {
+    bool closed = false;
+    for (FormBase* form : Scene::FindAll<FormBase>() | std::views::reverse) {
+        if (!form->isOpened || std::ranges::count(kept, ClassName(typeid(*form)))) continue;
+        form->Close();
+        closed = true;
+    }
+    return closed;
+}
+
 // Opens each screen of the scene in turn, over what shows now, and draws it to FOLDER/Class.png. It closes what the
-// screen opened before the next, opens again what it closed, and fails at the end, naming every screen with a label
+// screen opened before the next, and fails at the end, naming every screen with a label
 // that overflows.
 const Command gallery("gallery FOLDER", [](Session& session, const Words& words) {
     const std::filesystem::path folder = words.Text(0);
@@ -53,21 +66,16 @@ const Command gallery("gallery FOLDER", [](Session& session, const Words& words)
         if (const std::string overflows = Overflows(); !overflows.empty()) {
             faults += (faults.empty() ? "" : "; ") + name + ": " + overflows;
         }
-        // Closes what this screen opened, the top first.
-        bool closed = false;
-        for (FormBase* other : Scene::FindAll<FormBase>() | std::views::reverse) {
-            const std::string otherName = ClassName(typeid(*other));
-            if (!other->isOpened || std::ranges::count(before, otherName)) continue;
-            other->Close();
-            closed = true;
-        }
-        // And opens again what it closed of what showed before.
+        // Closes what this screen opened, the top first, and what closing it opened.
+        for (int round = 0; round < 3 && CloseAllBut(before); ++round) session.Wait(kClosing);
+        // Shows again what it hid of what showed before, without what opening those would start, and puts back the
+        // currency bar, which some screens move down and only their buttons move back.
         for (const auto& [otherName, other] : forms) {
-            if (!std::ranges::count(before, otherName) || other->isOpened) continue;
-            other->Open();
-            closed = true;
+            if (std::ranges::count(before, otherName) && !other->IsShown()) other->object.SetActive(true);
         }
-        if (closed) session.Wait(kClosing);
+        if (const auto* shared = ManageUIAllScene::current.Get(); shared && shared->formTitleCoinAndGem) {
+            shared->formTitleCoinAndGem->ResetPosCurrency();
+        }
     }
     if (!faults.empty()) throw std::runtime_error("labels overflow in " + faults);
     return Answer{{"screens", drawn}};
