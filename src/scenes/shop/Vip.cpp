@@ -43,7 +43,9 @@ void AddLevel(Control_VipSystem& vip, Object& page) {
 
     const auto benefits = AddPanel(page, {690, 400}).At(0, -126);
     AddLabel(benefits, "benefit", Style::Caption).Top(0, 38);
-    vip.Info = AddLabel(benefits, {}, Style::Body, {620, 316}).At(0, -22);
+    // A list that starts under its caption, however few lines a level has.
+    vip.Info = AddLabel(benefits, {}, Style::Body, {620, 316}).AlignTop().At(0, -30);
+    vip.Info->style.lineSpacing = 1.2f;
 }
 
 void AddClaim(Control_VipSystem& vip, Object& page) {
