@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "meta/rewards/FormTitleCoinAndGem.h"
+#include "meta/shop/FormDonate.h"
 
 namespace hf::playtest {
 namespace {
@@ -21,6 +22,17 @@ constexpr float kOpening = 1.f, kClosing = 1.f;
 
 // These leave the scene, so they can be seen only on the way to another.
 bool LeavesTheScene(const std::string& name) { return name == "FormLoadScene" || name == "DestroyLoading"; }
+
+// Opens and closes a screen as its callers do: the gift of thanks shows its current step.
+void Show(FormBase& form) {
+    if (auto* donate = dynamic_cast<FormDonate*>(&form)) return donate->ShowDonate();
+    form.Open();
+}
+
+void Hide(FormBase& form) {
+    if (auto* donate = dynamic_cast<FormDonate*>(&form)) return donate->CloseDonate();
+    form.Close();
+}
 
 std::string Overflows() {
     std::string faults;
@@ -34,8 +46,9 @@ std::string Overflows() {
 bool CloseAllBut(const std::vector<std::string>& kept) {
     bool closed = false;
     for (FormBase* form : Scene::FindAll<FormBase>() | std::views::reverse) {
-        if (!form->isOpened || std::ranges::count(kept, ClassName(typeid(*form)))) continue;
-        form->Close();
+        const bool shows = form->isOpened || (dynamic_cast<FormDonate*>(form) && form->IsShown());
+        if (!shows || std::ranges::count(kept, ClassName(typeid(*form)))) continue;
+        Hide(*form);
         closed = true;
     }
     return closed;
@@ -57,7 +70,7 @@ const Command gallery("gallery FOLDER", [](Session& session, const Words& words)
     for (const auto& [name, form] : forms) {
         if (LeavesTheScene(name)) continue;
         if (!std::ranges::count(before, name)) {
-            form->Open();
+            Show(*form);
             session.Wait(kOpening);
         }
         if (Scene::Index() != scene) throw std::runtime_error(name + " left the scene");
