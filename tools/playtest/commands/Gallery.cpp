@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "meta/rewards/FormTitleCoinAndGem.h"
 #include "meta/shop/FormDonate.h"
+#include "meta/shop/FormOffer.h"
 
 namespace hf::playtest {
 namespace {
@@ -23,9 +24,10 @@ constexpr float kOpening = 1.f, kClosing = 1.f;
 // These leave the scene, so they can be seen only on the way to another.
 bool LeavesTheScene(const std::string& name) { return name == "FormLoadScene" || name == "DestroyLoading"; }
 
-// Opens and closes a screen as its callers do: the gift of thanks shows its current step.
+// Opens and closes a screen as its callers do: the gift of thanks shows its current step, and the offers their first.
 void Show(FormBase& form) {
     if (auto* donate = dynamic_cast<FormDonate*>(&form)) return donate->ShowDonate();
+    if (auto* offers = dynamic_cast<FormOffer*>(&form)) return offers->Show1(0);
     form.Open();
 }
 
