@@ -56,12 +56,14 @@ bool CloseAllBut(const std::vector<std::string>& kept) {
     return closed;
 }
 
-// Opens each screen of the scene in turn, over what shows now, and draws it to FOLDER/Class.png. It closes what the
-// screen opened before the next, and fails at the end, naming every screen with a label
-// that overflows.
+// Opens each screen of the scene in turn, over what shows now, and draws it to FOLDER/Class.png, or nowhere for "-".
+// It closes what the screen opened before the next, and fails at the end, naming every screen with a label that
+// overflows.
 const Command gallery("gallery FOLDER", [](Session& session, const Words& words) {
+    // "-" draws nothing, and only checks the labels.
     const std::filesystem::path folder = words.Text(0);
-    std::filesystem::create_directories(folder);
+    const bool draws = folder != "-";
+    if (draws) std::filesystem::create_directories(folder);
     std::map<std::string, FormBase*> forms;
     for (FormBase* form : Scene::FindAll<FormBase>()) forms.emplace(ClassName(typeid(*form)), form);
 
@@ -76,7 +78,7 @@ const Command gallery("gallery FOLDER", [](Session& session, const Words& words)
             session.Wait(kOpening);
         }
         if (Scene::Index() != scene) throw std::runtime_error(name + " left the scene");
-        session.Draw().Capture().SavePng(folder / (name + ".png"));
+        if (draws) session.Draw().Capture().SavePng(folder / (name + ".png"));
         drawn.push_back(name);
         if (const std::string overflows = Overflows(); !overflows.empty()) {
             faults += (faults.empty() ? "" : "; ") + name + ": " + overflows;
