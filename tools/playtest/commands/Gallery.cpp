@@ -33,7 +33,14 @@ void Show(FormBase& form) {
 
 void Hide(FormBase& form) {
     if (auto* donate = dynamic_cast<FormDonate*>(&form)) return donate->CloseDonate();
+    if (auto* offers = dynamic_cast<FormOffer*>(&form)) return offers->CloseAll();
     form.Close();
+}
+
+// Those two show without being opened.
+bool Shows(FormBase& form) {
+    const bool shownAlone = dynamic_cast<FormDonate*>(&form) || dynamic_cast<FormOffer*>(&form);
+    return form.isOpened || (shownAlone && form.IsShown());
 }
 
 std::string Overflows() {
@@ -48,8 +55,7 @@ std::string Overflows() {
 bool CloseAllBut(const std::vector<std::string>& kept) {
     bool closed = false;
     for (FormBase* form : Scene::FindAll<FormBase>() | std::views::reverse) {
-        const bool shows = form->isOpened || (dynamic_cast<FormDonate*>(form) && form->IsShown());
-        if (!shows || std::ranges::count(kept, ClassName(typeid(*form)))) continue;
+        if (!Shows(*form) || std::ranges::count(kept, ClassName(typeid(*form)))) continue;
         Hide(*form);
         closed = true;
     }
