@@ -7,6 +7,7 @@
 #include "core/texts/LocalizationManager.h"
 #include "core/util/Numbers.h"
 #include "engine/base/Random.h"
+#include "engine/draw/TextLayout.h"
 #include "engine/ui/Text.h"
 #include "meta/packs/ManagePackCountDownTime.h"
 #include "meta/rewards/FormEarnGift.h"
@@ -36,7 +37,8 @@ void FormWinCampaign::Open() {
 void FormWinCampaign::Updatetotal_victory(const std::string& value, int Mode) const {
     constexpr const char* kLabels[] = {"Yourscore", "Wave", "TimeInGame"};
     total_victory->text = value;
-    if (Mode >= 0 && Mode < std::ssize(kLabels)) YourScore->text = Tr(kLabels[Mode]);
+    // In capitals, as the caption of the reward is.
+    if (Mode >= 0 && Mode < std::ssize(kLabels)) YourScore->text = ToUpper(Tr(kLabels[Mode]));
 }
 
 void FormWinCampaign::UpdateTxtCoin(int value) const {
