@@ -1,7 +1,6 @@
 #include "bosses/mini/Moves.h"
 
 #include "bosses/BOSS.h"
-#include "bosses/MoveRandomBoss.h"
 #include "core/sound/SoundAndMusicController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/patterns/ShotController.h"
@@ -10,8 +9,6 @@
 #include "session/units/Done_DestroyByContact.h"
 
 namespace hf {
-
-Vec2 FighterPosition() { return PlayerTranformPosition::Current->PlayerPositon(); }
 
 void PauseSweep() { Tween::PauseId(kBossMove); }
 
@@ -31,13 +28,6 @@ void IdleOnEvent(Rig& rig, std::string_view name) {
     rig.events.Connect(rig, [&rig, name = std::string(name)](const std::string& event) {
         if (event == name) rig.Play("idle", true);
     });
-}
-
-void RandomHop::Step(Object& body, float heso) {
-    isMove += Time::Delta();
-    if (isMove <= EachTurnMove * heso) return;
-    isMove = 0.f;
-    Tween::Move(body, RandomHopTarget(area), TimeMove * heso);
 }
 
 void Read(const Data& data, RandomHop& hop) {

@@ -118,6 +118,8 @@ inline constexpr StoredInt coinDailyChalenger{"coinDailyChalenger"}, gemDailyCha
 inline constexpr StoredInt countToPush{"countToPush"}, isShowPush{"isShowPush"};
 inline constexpr StoredInt CountToShowRemoveAds{"CountToShowRemoveAds"};
 inline constexpr StoredInt CountVictoryDonate{"CountVictoryDonate"}, currentDonate{"currentDonate"};
+// Present once the donation screen has been declined: the home menu then keeps a button to it.
+inline constexpr StoredInt ShowBtnDonate{"ShowBtnDonate"};
 inline constexpr StoredInt countDaySetSaleFighter{"countDaySetSaleFighter"};
 inline constexpr StoredInt CountTimeOnDayShowSaleFighter{"CountTimeOnDayShowSaleFighter"};
 inline constexpr StoredInt StartOffer{"StartOffer"};
