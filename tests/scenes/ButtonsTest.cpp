@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "core/screens/FormBase.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Controls.h"
@@ -30,6 +31,20 @@ TEST_F(SceneButtons, EveryButtonOfEveryScreenDoesSomething) {
     EXPECT_EQ(Unbound(), std::vector<std::string>{}) << "home";
     EnterGameplay();
     EXPECT_EQ(Unbound(), std::vector<std::string>{}) << "gameplay";
+}
+
+// Some screens fill their lists as they open.
+TEST_F(SceneButtons, AScreenThatOpensBindsWhatItAdds) {
+    for (const auto enter : {EnterHome, EnterGameplay}) {
+        enter();
+        for (FormBase* form : Scene::FindAll<FormBase>()) {
+            form->Open();
+            Engine::Run(0.5f);
+            EXPECT_EQ(Unbound(), std::vector<std::string>{}) << form->Describe();
+            form->Close();
+            Engine::Run(0.5f);
+        }
+    }
 }
 
 }  // namespace
