@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,14 +20,16 @@ struct Source {
 std::vector<Source> Sources() {
     std::vector<Source> sources;
     const fs::path root = HENFALL_SOURCES;
-    const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
     for (const auto& file : fs::recursive_directory_iterator(root)) {
         if (!file.is_regular_file()) continue;
         const fs::path relative = fs::relative(file.path(), root);
         Source source{relative.begin()->string(), relative.string(), {}};
         std::ifstream in(file.path());
         for (std::string line; std::getline(in, line);) {
-            if (std::smatch match; std::regex_search(line, match, include)) source.includes.push_back(match[1]);
+            if (!line.starts_with("#include")) continue;
+            const auto open = line.find_first_of("<\""), close = line.find_first_of(">\"", open + 1);
+            if (open != line.npos && close != line.npos)
+                source.includes.push_back(line.substr(open + 1, close - open - 1));
         }
         sources.push_back(std::move(source));
     }
