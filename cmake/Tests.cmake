@@ -27,6 +27,15 @@ endforeach()
 # Hours of play, for which only the optimised build is fast enough.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     include(cmake/Marathon.cmake)
+
+    # The first level in a real window with a real mouse, where a virtual display can be had.
+    find_program(XVFB Xvfb)
+    find_program(XDOTOOL xdotool)
+    find_program(SQLITE3 sqlite3)
+    if(XVFB AND XDOTOOL AND SQLITE3)
+        add_test(NAME window.first_level COMMAND ${PROJECT_SOURCE_DIR}/tools/window_check $<TARGET_FILE:henfall>)
+        set_tests_properties(window.first_level PROPERTIES LABELS window TIMEOUT 600)
+    endif()
 endif()
 
 # Every clip is heard and none clips; the tunes are equally loud.
