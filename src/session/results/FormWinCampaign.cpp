@@ -4,6 +4,7 @@
 #include "core/screens/ManagerUIIngame.h"
 #include "core/state/ClassPlayerPreft.h"
 #include "core/state/Earn_gift.h"
+#include "core/state/SessionState.h"
 #include "core/texts/LocalizationManager.h"
 #include "core/util/Numbers.h"
 #include "engine/base/Random.h"
@@ -31,7 +32,7 @@ std::pair<std::string, int> DrawVideoPrize(bool isFirstClear, int reward) {
 
 void FormWinCampaign::Open() {
     OpenWithRank(true);
-    txtTitle->text = ToUpper(Tr(ClassPlayerPreft::typePlay.Get() == PlayType::kEndless ? "Result" : "Victory"));
+    txtTitle->text = ToUpper(Tr(Playing(PlayType::kEndless) ? "Result" : "Victory"));
 }
 
 void FormWinCampaign::Updatetotal_victory(const std::string& value, int Mode) const {
