@@ -1,6 +1,7 @@
 #include "app/Window.h"
 
 #include <SDL.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <thread>
@@ -43,10 +44,11 @@ Window::Window(int width, int height, bool fullscreen) : fingers(kMostFingers) {
     FollowSize();
 }
 
-void Window::Run(Application& application) {
+void Window::Run(Application& application, std::chrono::steady_clock::time_point started) {
     using Clock = std::chrono::steady_clock;
     Pacer pacer;
     auto last = Clock::now();
+    bool shownFirst = false;
     while (!closed && !quitRequested) {
         // Input is read right before the step that uses it, and that step is shown at once.
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, application);
@@ -66,6 +68,11 @@ void Window::Run(Application& application) {
         FollowTextFocus();
         display->GetRenderer().Draw(viewport);
         display->GetRenderer().Present();
+        if (!shownFirst) {
+            shownFirst = true;
+            spdlog::info("Showed the first frame, {} ms after the start",
+                         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
+        }
     }
 }
 

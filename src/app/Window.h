@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -17,8 +18,8 @@ public:
     // A width of 0 picks a size that suits the screen.
     Window(int width, int height, bool fullscreen);
 
-    // Plays until the window is closed.
-    void Run(Application& application);
+    // Plays until the window is closed. The log tells how long after `started` the first frame was shown.
+    void Run(Application& application, std::chrono::steady_clock::time_point started);
 
 private:
     void FollowSize();

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <iostream>
 #include <random>
 
@@ -8,6 +9,7 @@
 #include "platform/Paths.h"
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     hf::Options options;
     bool fullscreen = false, mute = false;
     CLI::App parser("Henfall: fly a fighter against waves of chickens. Drag with the mouse to steer.", "henfall");
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
                                      .sound = !mute});
         hf::Window window(options.width, options.height, fullscreen);
         application.Start();
-        window.Run(application);
+        window.Run(application, started);
     } catch (const std::exception& error) {
         std::cerr << "henfall: " << error.what() << '\n';
         return 1;

@@ -23,7 +23,10 @@ protected:
     }
     static std::unique_ptr<Speaker> OpenSpeaker(const char* driver) {
         SDL_setenv("SDL_AUDIODRIVER", driver, 1);
-        return Speaker::Open();
+        auto speaker = Speaker::Open();
+        // The mixer marks a pause with SDL's clock, so one in the clock's first millisecond would not count.
+        while (SDL_GetTicks64() == 0) SDL_Delay(1);
+        return speaker;
     }
 };
 

@@ -1,5 +1,9 @@
 #include "Session.h"
 
+#include <SDL.h>
+
+#include <ctime>
+
 #include "engine/base/Screen.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -16,21 +20,36 @@ double Milliseconds(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
 }
 
+double CpuMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
-Session::Session(Application::Setup setup, int windowWidth, int windowHeight)
+Session::Session(Application::Setup setup, int windowWidth, int windowHeight, bool inWindow)
     : application(std::move(setup)),
       viewport(Viewport::In(windowWidth, windowHeight)),
       width(windowWidth),
-      height(windowHeight) {
+      height(windowHeight),
+      windowed(inWindow) {
     Screen::size = viewport.Size();
 }
 
 void Session::Step() {
     if (!application.HasStarted()) throw Mistake("the game is not running: use start first");
     for (const auto& [name, act] : beforeStep) act();
-    measures.stepMs.push_back(Milliseconds([this] { application.Step(); }));
-    if (drawsEveryFrame) Draw().Present();
+    // Opening the window is the start-up's cost, not the frame's.
+    if (drawsEveryFrame) OpenDisplay();
+    const double cpuBefore = CpuMilliseconds();
+    const double frameMs = Milliseconds([this] {
+        measures.stepMs.push_back(Milliseconds([this] { application.Step(); }));
+        if (drawsEveryFrame) Draw().Present();
+    });
+    if (!drawsEveryFrame) return;
+    measures.frameMs.push_back(frameMs);
+    measures.frameCpuMs.push_back(CpuMilliseconds() - cpuBefore);
 }
 
 void Session::Wait(float seconds) {
@@ -39,10 +58,29 @@ void Session::Wait(float seconds) {
 
 float Session::Seconds() const { return Time::RealNow(); }
 
+void Session::OpenDisplay() {
+    if (display) return;
+    if (!windowed) {
+        display = Display::Offscreen(width, height);
+        return;
+    }
+    // Frames are timed by what they cost, not by the display's pace.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    display = Display::OnDesktop("Henfall", width, height, false);
+}
+
 Renderer& Session::Draw() {
-    if (!display) display = Display::Offscreen(width, height);
+    OpenDisplay();
+    if (windowed) {
+        // Nothing here reads the window's events; they are dropped so that they do not pile up.
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
     measures.drawMs.push_back(Milliseconds([this] { display->Draw(); }));
-    measures.drawCalls = std::max(measures.drawCalls, display->GetRenderer().DrawCalls());
+    const Renderer& renderer = display->GetRenderer();
+    measures.drawCalls = std::max(measures.drawCalls, renderer.DrawCalls());
+    measures.textureBytes = std::max(measures.textureBytes, renderer.TextureBytes());
+    if (measures.renderer.empty()) measures.renderer = renderer.Name();
     return display->GetRenderer();
 }
 

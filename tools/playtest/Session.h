@@ -19,11 +19,16 @@ public:
     // Since the last `stats`.
     struct Measures {
         std::vector<double> stepMs, drawMs;
-        int drawCalls = 0;  // The most in one frame.
+        // Of each step that was drawn, with its drawing and showing: the time and the CPU time of all threads.
+        std::vector<double> frameMs, frameCpuMs;
+        int drawCalls = 0;             // The most in one frame.
+        std::size_t textureBytes = 0;  // The most in one frame.
+        std::string renderer;          // Empty if nothing was drawn.
         int errorsBefore = 0;
     };
 
-    Session(Application::Setup setup, int windowWidth, int windowHeight);
+    // In a window on the desktop when `windowed`, and else with none.
+    Session(Application::Setup setup, int windowWidth, int windowHeight, bool windowed = false);
 
     Application application;
     const Viewport viewport;
@@ -52,9 +57,11 @@ public:
     void LeaveAndReturn(bool minimise);
 
 private:
+    void OpenDisplay();
     void LiftFinger();
 
     const int width, height;
+    const bool windowed;
     std::unique_ptr<Display> display;  // Made when something is first drawn.
     bool fingerDown = false;
 };

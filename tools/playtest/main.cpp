@@ -84,10 +84,13 @@ int Main(int argc, char** argv, Progress& progress) {
     Options options{.width = 540, .height = 960};
     std::uint64_t seed = 1;
     std::string now = "2025-01-15T12:00:00Z", scriptFile, resumeFile;
+    bool windowed = false, sound = false;
     CLI::App parser("Plays Henfall without a window, one command a line. See docs/playtest.md.", "playtest");
     options.AddTo(parser);
     parser.add_option("--seed", seed, "The seed of the random streams");
     parser.add_option("--now", now, "Where the calendar starts")->capture_default_str();
+    parser.add_flag("--window", windowed, "Draw in a window on the desktop, at --size, rather than in none");
+    parser.add_flag("--sound", sound, "Play the sound, to SDL's chosen audio device");
     parser.add_option("--resume", resumeFile)->group("");
     parser.add_option("SCRIPT", scriptFile, "The commands; standard input without it");
     if (const auto exitCode = ParseCommandLine(parser, argc, argv)) return *exitCode;
@@ -104,8 +107,9 @@ int Main(int argc, char** argv, Progress& progress) {
         Application::Setup{.saveFolder = options.saveFolder,
                            .configFile = options.configFile,
                            .seed = seed,
+                           .sound = sound,
                            .virtualTime = Clock::Time(std::chrono::microseconds(progress.microseconds))},
-        options.width, options.height);
+        options.width, options.height, windowed);
     session->script.pending = progress.pending;
     session->script.readsInput = scriptFile.empty();
     if (!scriptFile.empty() && resumeFile.empty()) session->script.Include(scriptFile);

@@ -41,17 +41,15 @@ T* Checked(T* loaded, const Clip& clip) {
 
 }  // namespace
 
-// Gives each playing effect a channel of the mixer.
+// Gives each playing effect a channel of the mixer. An effect is read when it is first played, and kept.
 class Speaker::Effects {
 public:
-    Effects() {
-        Mix_AllocateChannels(kChannels);
-        for (const Clip& clip : Clip::All()) {
-            if (!clip.IsMusic()) chunks[&clip].reset(Checked(Mix_LoadWAV(clip.File().c_str()), clip));
-        }
-    }
+    Effects() { Mix_AllocateChannels(kChannels); }
 
     void Start(AudioSource& source) {
+        if (auto [chunk, isNew] = chunks.try_emplace(source.clip); isNew) {
+            chunk->second.reset(Checked(Mix_LoadWAV(source.clip->File().c_str()), *source.clip));
+        }
         auto voice = std::ranges::find(voices, Ref<AudioSource>(source), &Voice::source);
         if (voice == voices.end()) voice = std::ranges::find_if(voices, IsOver, &Voice::source);
         if (voice != voices.end()) *voice = {.source = source, .due = true};
@@ -84,15 +82,9 @@ private:
     std::array<Voice, kChannels> voices;
 };
 
-// Gives the mixer's one stream to the playing track that was started last.
+// Gives the mixer's one stream to the playing track that was started last. Only that track's file is open.
 class Speaker::Tracks {
 public:
-    Tracks() {
-        for (const Clip& clip : Clip::All()) {
-            if (clip.IsMusic()) streams[&clip].reset(Checked(Mix_LoadMUS(clip.File().c_str()), clip));
-        }
-    }
-
     void Start(AudioSource& source) {
         std::erase(playing, Ref<AudioSource>(source));
         playing.emplace_back(source);
@@ -109,7 +101,11 @@ public:
         Mix_VolumeMusic(Loudness(source));
         if (std::exchange(heard, playing.back()) == playing.back()) return;
         Mix_HaltMusic();
-        Mix_FadeInMusicPos(streams[source.clip].get(), Repeats(source), 0, source.Position());
+        if (source.clip != streamClip) {
+            stream.reset(Checked(Mix_LoadMUS(source.clip->File().c_str()), *source.clip));
+            streamClip = source.clip;
+        }
+        Mix_FadeInMusicPos(stream.get(), Repeats(source), 0, source.Position());
     }
 
 private:
@@ -117,7 +113,8 @@ private:
         void operator()(Mix_Music* stream) const { Mix_FreeMusic(stream); }
     };
 
-    std::map<const Clip*, std::unique_ptr<Mix_Music, Free>> streams;
+    std::unique_ptr<Mix_Music, Free> stream{nullptr};
+    const Clip* streamClip = nullptr;
     std::vector<Ref<AudioSource>> playing;
     Ref<AudioSource> heard;
 };

@@ -10,7 +10,8 @@
 
 namespace hf {
 
-// Gathers quads until the texture or the clip changes, and hands them to SDL in one call.
+// Gathers the quads of a frame into runs that SDL draws in one call each. A quad joins an earlier run of its texture
+// and clip when it overlaps nothing drawn since, so what shows is as if every quad were drawn in order.
 class Batch {
 public:
     explicit Batch(SDL_Renderer* target) : textures(target), renderer(target) {}
@@ -20,15 +21,28 @@ public:
 
     // Positions are viewport pixels and `uv` are texture coordinates.
     void Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& corners, Blend quadBlend);
+    // Cuts the quads added from now on.
     void SetClip(const Rect& pixels);
+    // Draws all that was added.
     void Flush();
 
 private:
+    struct Run {
+        SDL_Texture* texture = nullptr;
+        Blend blend = Blend::Normal;
+        std::size_t clip = 0;
+        Rect bounds;  // Of what it shows, in pixels.
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+
+    Run& RunFor(SDL_Texture* quadTexture, Blend quadBlend, const Rect& bounds);
+
     SDL_Renderer* renderer;
-    SDL_Texture* texture = nullptr;
-    Blend blend = Blend::Normal;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
+    std::vector<Run> runs;  // The first `runCount` are in use; the others keep their room for the next frame.
+    std::size_t runCount = 0;
+    std::vector<SDL_Rect> clips;  // Each once, in this frame.
+    std::size_t clip = 0;         // In force.
 };
 
 }  // namespace hf

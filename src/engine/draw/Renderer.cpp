@@ -66,6 +66,7 @@ void Renderer::Draw(const Viewport& viewport) {
     SDL_RenderSetViewport(renderer.get(), nullptr);
 
     if (newScene) batch->textures.UnloadUnused();
+    batch->textures.EndFrame();
 }
 
 Screenshot Renderer::Capture() const {
@@ -84,5 +85,12 @@ void Renderer::Present() { SDL_RenderPresent(renderer.get()); }
 int Renderer::DrawCalls() const { return batch->drawCalls; }
 
 int Renderer::LoadedPages() const { return batch->textures.LoadedPages(); }
+
+std::size_t Renderer::TextureBytes() const { return batch->textures.LoadedBytes(); }
+
+std::string Renderer::Name() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer.get(), &info) == 0 ? info.name : "";
+}
 
 }  // namespace hf

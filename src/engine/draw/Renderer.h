@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Color.h"
@@ -59,6 +60,9 @@ public:
     // Of the last frame.
     int DrawCalls() const;
     int LoadedPages() const;
+    std::size_t TextureBytes() const;
+    // SDL's name for the way it draws, such as "opengl" or "software".
+    std::string Name() const;
 
 private:
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer;

@@ -9,7 +9,9 @@
 namespace hf {
 namespace {
 
-constexpr int kGlyphAreaWidth = 3072, kGlyphAreaHeight = 1024;
+// Glyphs take rows below the first page of `ui`, as wide as it is, about this many pixels in all. That is room for the
+// texts of several screens in both languages; when it is full, the glyphs are made again as they are drawn.
+constexpr int kGlyphAreaPixels = 2048 * 1024, kLeastGlyphAreaWidth = 2048;
 constexpr int kGlyphMargin = 2;  // Clear pixels around a glyph; its quad takes in the inner one.
 
 // With this, a vertex of alpha 0 adds its colour, so additive and normal quads can share a batch.
@@ -45,8 +47,10 @@ Textures::Textures(SDL_Renderer* target)
     glyphPage = lastPage = std::size_t(std::ranges::find(baked, "ui", &AtlasPage::atlas) - baked.begin());
     if (glyphPage == baked.size()) baked.emplace_back();
     for (const AtlasPage& page : baked) pages.push_back({nullptr, page.width, page.height, false, {}});
-    pages[glyphPage].width = std::max(pages[glyphPage].width, kGlyphAreaWidth);
-    pages[glyphPage].height += kGlyphAreaHeight;
+    Page& withGlyphs = pages[glyphPage];
+    withGlyphs.width = std::max(withGlyphs.width, kLeastGlyphAreaWidth);
+    glyphAreaTop = withGlyphs.height;
+    withGlyphs.height += (kGlyphAreaPixels / withGlyphs.width + 7) / 8 * 8;
 }
 
 Textures::~Textures() {
@@ -66,6 +70,7 @@ Textures::Page& Textures::Use(std::size_t number) {
                std::vector<std::uint8_t>(kWhiteBlockSize * kWhiteBlockSize * 4, 255));
     }
     page.used = true;
+    page.lastFrame = frame;
     lastPage = number;
     return page;
 }
@@ -106,7 +111,7 @@ Textures::Shelf* Textures::ShelfFor(int width, int height) {
     for (Shelf& shelf : shelves) {
         if (shelf.height == rounded && shelf.filled + width <= page.width) return &shelf;
     }
-    const int y = shelves.empty() ? page.height - kGlyphAreaHeight : shelves.back().y + shelves.back().height;
+    const int y = shelves.empty() ? glyphAreaTop : shelves.back().y + shelves.back().height;
     return y + rounded <= page.height && width <= page.width ? &shelves.emplace_back(Shelf{y, rounded, 0}) : nullptr;
 }
 
@@ -143,8 +148,25 @@ void Textures::UnloadUnused() {
     }
 }
 
+void Textures::EndFrame() {
+    ++frame;
+    for (std::size_t number = 0; number < pages.size(); ++number) {
+        if (pages[number].texture && number != glyphPage && pages[number].lastFrame + kFramesKept < frame) {
+            Unload(number);
+        }
+    }
+}
+
 int Textures::LoadedPages() const {
     return int(std::ranges::count_if(pages, [](const Page& page) { return page.texture != nullptr; }));
+}
+
+std::size_t Textures::LoadedBytes() const {
+    std::size_t bytes = 0;
+    for (const Page& page : pages) {
+        if (page.texture) bytes += std::size_t(page.width) * std::size_t(page.height) * 4;
+    }
+    return bytes;
 }
 
 }  // namespace hf

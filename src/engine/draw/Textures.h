@@ -46,14 +46,20 @@ public:
     // `UnloadUnused` frees the pages that nothing has been drawn from since `MarkAllUnused`.
     void MarkAllUnused();
     void UnloadUnused();
+    // Ends a frame, and frees the pages that nothing has been drawn from for `kFramesKept` frames.
+    void EndFrame();
+    static constexpr std::uint64_t kFramesKept = 240;
     int LoadedPages() const;
+    // What the loaded pages take on the graphics card, in bytes.
+    std::size_t LoadedBytes() const;
 
 private:
     struct Page {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         bool used = false;
-        std::vector<bool> holds;  // By image.
+        std::uint64_t lastFrame = 0;  // In which it was last drawn from.
+        std::vector<bool> holds;      // By image.
     };
     // A row of glyphs of about one height, filled from the left.
     struct Shelf {
@@ -70,6 +76,8 @@ private:
     bool premultiplied;
     std::vector<Page> pages;
     std::size_t glyphPage = 0, lastPage = 0;
+    int glyphAreaTop = 0;
+    std::uint64_t frame = 0;
     std::vector<Shelf> shelves;
     std::map<GlyphKey, Glyph> glyphs;
 };

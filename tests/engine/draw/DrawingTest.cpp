@@ -6,6 +6,7 @@
 #include "engine/draw/Particles.h"
 #include "engine/draw/ScrollingPicture.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/Textures.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -103,6 +104,34 @@ TEST_F(DrawingTest, AMenuOfPicturesAndTextIsOneBatch) {
     EXPECT_EQ(display->GetRenderer().DrawCalls(), 1);
 }
 
+TEST_F(DrawingTest, PicturesOfTwoAtlasesTakeACallEachAndStillStackInOrder) {
+    Object& canvas = AddCanvas();
+    std::vector<Object*> icons;
+    for (int row = 0; row < 10; ++row) {
+        Object& line = canvas.AddChild("Row", {0.f, 500.f - 110.f * float(row)});
+        Object& icon = line.AddChild("Icon", {-200.f, 0.f}).SetSize({90.f, 90.f});
+        icon.Add<Image>("window/icon");
+        icons.push_back(&icon);
+        line.AddChild("Label", {-200.f, 0.f}).Add<Text>("Hen", TextStyle{.size = 60.f}).color = kGreen;
+    }
+    for (Object* icon : icons) icon->SetActive(false);
+    Draw();
+    const int green = Count(kGreen);
+    ASSERT_GT(green, 500);
+
+    // Each label lies on its own icon, and stays above it.
+    for (Object* icon : icons) icon->SetActive(true);
+    Draw();
+    EXPECT_EQ(Count(kGreen), green);
+    EXPECT_EQ(display->GetRenderer().DrawCalls(), 2);
+
+    // An icon that comes after a label covers it.
+    canvas.AddChild("Cover", {-200.f, 500.f}).SetSize({90.f, 90.f}).Add<Image>("window/icon");
+    Draw();
+    EXPECT_LT(Count(kGreen), green);
+    EXPECT_EQ(display->GetRenderer().DrawCalls(), 3);
+}
+
 TEST_F(DrawingTest, TextSurvivesTheGlyphAreaFillingUp) {
     Object& canvas = AddCanvas();
     canvas.AddChild("Label", {0.f, 500.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;
@@ -150,7 +179,18 @@ TEST_F(DrawingTest, ANewSceneFreesTheAtlasesThatItDoesNotShow) {
     Engine::Reset();
     Draw();
     EXPECT_EQ(display->GetRenderer().LoadedPages(), 0);
-    Scene::Root().AddChild("Icon").Add<Sprite>("window/icon");
+    Object& icon = Scene::Root().AddChild("Icon");
+    icon.Add<Sprite>("window/icon");
+    Draw();
+    EXPECT_EQ(At({}), middle);
+
+    // An atlas that has not been drawn from for a while is freed too, and comes back when it is needed.
+    icon.SetActive(false);
+    for (std::uint64_t frame = 1; frame < Textures::kFramesKept; ++frame) display->Draw();
+    EXPECT_EQ(display->GetRenderer().LoadedPages(), 1);
+    display->Draw();
+    EXPECT_EQ(display->GetRenderer().LoadedPages(), 0);
+    icon.SetActive(true);
     Draw();
     EXPECT_EQ(At({}), middle);
 }

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <fstream>
 #include <numeric>
 
 #include "../Command.h"
@@ -54,6 +56,19 @@ double Percentile(std::vector<double> times, std::size_t percent) {
     return times.empty() ? 0.0 : Rounded(times[(times.size() * percent + 99) / 100 - 1]);
 }
 
+// The most memory that the process has held, in MiB.
+double PeakMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return Rounded(std::stod(line.substr(6)) / 1024.0);
+    }
+    return 0.0;
+}
+
+std::size_t Over(const std::vector<double>& times, double limit) {
+    return std::size_t(std::ranges::count_if(times, [limit](double time) { return time > limit; }));
+}
+
 const Command stats("stats", [](Session& session, const Words&) {
     const auto measures = std::exchange(session.measures, {.errorsBefore = Errors::Count()});
     return Answer{{"steps", measures.stepMs.size()},
@@ -62,7 +77,17 @@ const Command stats("stats", [](Session& session, const Words&) {
                   {"stepMsMax", Percentile(measures.stepMs, 100)},
                   {"drawMsMean", Mean(measures.drawMs)},
                   {"drawMsMax", Percentile(measures.drawMs, 100)},
+                  {"frameMsMean", Mean(measures.frameMs)},
+                  {"frameMsP99", Percentile(measures.frameMs, 99)},
+                  {"frameMsMax", Percentile(measures.frameMs, 100)},
+                  {"framesOver16ms", Over(measures.frameMs, 1000.0 / 60.0)},
+                  {"framesOver50ms", Over(measures.frameMs, 50.0)},
+                  {"frameCpuMsMean", Mean(measures.frameCpuMs)},
+                  {"frameCpuMsMax", Percentile(measures.frameCpuMs, 100)},
                   {"drawCalls", measures.drawCalls},
+                  {"textureMiB", Rounded(double(measures.textureBytes) / double(1 << 20))},
+                  {"peakMiB", PeakMiB()},
+                  {"renderer", measures.renderer},
                   {"objects", Scene::ObjectCount()},
                   {"errors", Errors::Count() - measures.errorsBefore},
                   {"hash", HashOfGame()}};
