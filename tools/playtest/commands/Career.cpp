@@ -365,6 +365,7 @@ void Veteran(int difficulty) {
         Stored::SetPower(fighter, UpgradeTrack(fighter, Track::Power).MaxLevel());
         Stored::SetLimitLv(fighter, UpgradeTrack(fighter, Track::Limit).MaxLevel());
     }
+    if (difficulty == Difficulty::kNormal) return;
     Stored::LevelName.Set(std::max(Stored::LevelName.Get(), kCampaignLevelCount));
     int stars = kCampaignLevelCount;
     for (int level = 0; level < kCampaignLevelCount && difficulty == Difficulty::kHell; ++level, ++stars) {
