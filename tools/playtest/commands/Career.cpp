@@ -170,10 +170,12 @@ private:
         for (const ReachableButton& each : ReachableButtons()) {
             for (const Handler& handler : each.button->handlers) reachable.push_back(handler.name);
         }
+        const std::string where =
+            InGameplay() ? fmt::format(" in wave {}", WaveManager::Current->noOfWaveOfThisLevel) : std::string();
         throw std::runtime_error(
-            fmt::format("level {} stood still for {} minutes; the last presses were {}; the open "
-                        "screens are {}, and the buttons {}",
-                        row.level, kStallMinutes, Show(pressed), Show(OpenScreens()), Show(reachable)));
+            fmt::format("level {} stood still{} for {} minutes; the last presses were {}; the open screens are {}, and "
+                        "the buttons {}",
+                        row.level, where, kStallMinutes, Show(pressed), Show(OpenScreens()), Show(reachable)));
     }
 
     void Tap(const std::string& operation) {
