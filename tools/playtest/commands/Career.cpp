@@ -79,6 +79,8 @@ struct Row {
     int level = 0, tries = 0;
     float seconds = 0.f;
     int coins = 0, gems = 0;
+    // The fighters owned, and the highest power among them.
+    int fighters = 0, power = 0;
     // The wave, from 1, in which each lost try ended.
     std::vector<int> losses;
 };
@@ -109,6 +111,8 @@ public:
                             {"seconds", int(each.seconds)},
                             {"coins", each.coins},
                             {"gems", each.gems},
+                            {"fighters", each.fighters},
+                            {"power", each.power},
                             {"losses", each.losses}});
         }
         return Answer{{"finished", !stuck},
@@ -231,9 +235,15 @@ private:
         Row& won = rows.back();
         won.coins = Stored::gold.Get();
         won.gems = Stored::gem.Get();
-        fmt::print(stderr, "career: level {:2}  {:2} {}  {:5.0f} s  {:7} coins  {:4} gems  {}\n", won.level, won.tries,
-                   won.tries == 1 ? "try " : "tries", won.seconds, won.coins, won.gems,
-                   won.losses.empty() ? "" : "lost in waves " + fmt::format("{}", fmt::join(won.losses, " ")));
+        for (int fighter = 0; fighter < kFighterCount; ++fighter) {
+            if (!OwnsFighter(fighter)) continue;
+            ++won.fighters;
+            won.power = std::max(won.power, Stored::GetPower(fighter));
+        }
+        fmt::print(
+            stderr, "career: level {:2}  {:2} {}  {:5.0f} s  {:7} coins  {:4} gems  {} fighters, power {:2}  {}\n",
+            won.level, won.tries, won.tries == 1 ? "try " : "tries", won.seconds, won.coins, won.gems, won.fighters,
+            won.power, won.losses.empty() ? "" : "lost in waves " + fmt::format("{}", fmt::join(won.losses, " ")));
     }
 
     void CloseSomething(const std::vector<ReachableButton>& buttons) {
