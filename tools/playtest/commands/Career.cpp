@@ -174,8 +174,10 @@ private:
         for (const ReachableButton& each : ReachableButtons()) {
             for (const Handler& handler : each.button->handlers) reachable.push_back(handler.name);
         }
-        const std::string where =
-            InGameplay() ? fmt::format(" in wave {}", WaveManager::Current->noOfWaveOfThisLevel) : std::string();
+        const std::string where = InGameplay()
+                                      ? fmt::format(" in wave {} ({})", WaveManager::Current->noOfWaveOfThisLevel,
+                                                    Show(Command::Run(session, Words("state"))))
+                                      : std::string();
         throw std::runtime_error(
             fmt::format("level {} stood still{} for {} minutes; the last presses were {}; the open screens are {}, and "
                         "the buttons {}",
@@ -209,26 +211,53 @@ private:
         const int level = Stored::mandangchon.Get() + 1;
         const float begin = stillSince = session.Seconds();
         static const Condition::Test over = Condition::Find("over");
+        int score = -1;
+        float scoredAt = begin;
+        int gaveUpIn = 0;
         while (InGameplay() && !over()) {
             CheckTime();
+            const Done_GameController& controller = *Done_GameController::Current;
+            if (std::exchange(score, controller.campaignScore) != controller.campaignScore)
+                scoredAt = session.Seconds();
+            if (IsTrapped(controller, session.Seconds() - scoredAt)) {
+                gaveUpIn = WaveManager::Current->noOfWaveOfThisLevel;
+                GiveUp();
+                break;
+            }
             // A tutorial may stop the play to point at something.
             if (!PressWayOn()) session.Wait(kLook);
         }
-        if (!InGameplay()) throw std::runtime_error("the session ended with no outcome");
-        const bool won = Done_GameController::Current->stateWinLose == StateWinLose::Win;
+        if (!InGameplay() && gaveUpIn == 0) throw std::runtime_error("the session ended with no outcome");
+        const bool won = gaveUpIn == 0 && Done_GameController::Current->stateWinLose == StateWinLose::Win;
         hasShopped = false;
         stillSince = session.Seconds();
         // A tutorial or a replay may have started another level than the one in hand.
         if (level != row.level) return;
         ++row.tries;
         row.seconds += session.Seconds() - begin;
-        if (!won) return row.losses.push_back(WaveManager::Current->noOfWaveOfThisLevel);
+        if (!won) return row.losses.push_back(gaveUpIn > 0 ? gaveUpIn : WaveManager::Current->noOfWaveOfThisLevel);
         // The reward is paid as the results come up.
         for (const float shown = session.Seconds() + 20.f; session.Seconds() < shown; session.Wait(kLook)) {
             if (std::ranges::count(OpenScreens(), "FormAllButon") > 0) break;
         }
         rows.push_back(row);
         CountPurse();
+    }
+
+    // Dodging can leave the ship above a formation that it can't fly back through, where no shot can reach it.
+    static bool IsTrapped(const Done_GameController& controller, float secondsSinceScoring) {
+        constexpr float kHighUp = 1.5f, kPatience = 60.f;
+        return controller.Game_state && secondsSinceScoring > kPatience && controller.fighter->Position().y > kHighUp;
+    }
+
+    // What a player does there: leaves the level from the pause screen, and tries it again.
+    void GiveUp() {
+        Tap("UIGameplayManager.Pause");
+        session.Wait(kLook);
+        Tap("FormPause.HomeBtn");
+        for (const float limit = session.Seconds() + 30.f; InGameplay(); session.Wait(kLook)) {
+            if (session.Seconds() > limit) throw std::runtime_error("the pause screen did not lead home");
+        }
     }
 
     void CountPurse() {
