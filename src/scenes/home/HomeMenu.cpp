@@ -1,3 +1,4 @@
+#include "core/sound/SoundAndMusicController.h"
 #include "engine/rig/Rig.h"
 #include "meta/boxes/FormLuckyBox.h"
 #include "meta/calendar/FormDailyGift.h"
@@ -37,15 +38,36 @@ Widget<Button> AddEntry(Object& parent, Picture icon, const char* caption, Handl
 
 Widget<Image> AddEntryBadge(const Widget<Button>& entry) { return AddBadge(PartOf(entry, "Plate")); }
 
+// The logo drops in when the home scene opens, and each of its beats has a sound: a swoop, a thud and a cluck.
+void AddLogo(Object& title) {
+    const auto logo = AddWidget<Rig>(title, "Logo", {}, "title_logo").Scale(0.84f);
+    auto& sounds = logo.object.Add<ControlerLogo>();
+    sounds.skeletonGraphic = logo;
+    sounds.idle = {"idle", "arrive"};
+    const auto speaker = SoundAndMusicController::Instance();
+    for (const auto& [event, number] : {std::pair{"swoop", 16}, {"land", 18}, {"cluck", 22}}) {
+        sounds.event1.emplace_back(event);
+        sounds.sound.push_back(speaker ? speaker->audioSound.at(number) : Ref<AudioSource>());
+    }
+}
+
+// A hen that flies to and fro under the logo, from behind the left column to the right.
+void AddFlyingHen(Object& screen) {
+    const auto hen = AddWidget<Rig>(screen, "Hen", {}, "title_hen", "idle").Scale(0.85f).With<Rock>(5.f, 2.9f);
+    hen->SetSkin("rust");
+    hen->timeScale = 1.15f;
+    hen.object.Add<Controler_Chicken_home>().y = -0.2f;
+}
+
 // The planet lies on the level menu, under the home menu, so that a pop-up that stands in for the home menu still has
 // the scene below its shade.
 void AddScenery(Object& screen, Object& levelMenu) {
     AddPicture(levelMenu, "title/planet").Bottom(0, 120).object.SetSiblingIndex(0);
     const auto title = AddNode(screen).Top(0, 200);
     AddGlow(title, 700, Color::Hex(0x9a3cf0, 0.7f));
-    AddPicture(title, "title/logo").Scale(0.84f).With<Bob>(5.f, 3.4f);
+    AddLogo(title);
 
-    AddTitleHen(screen, "rust", {-108, 236}, 0.85f, 2.1f);
+    AddFlyingHen(screen);
     AddTitleHen(screen, "slate", {122, 262}, 0.7f, 2.7f);
     AddClimbingShip(screen, 30, 0.95f);
 }
