@@ -39,15 +39,14 @@ Widget<Button> AddEntry(Object& parent, Picture icon, const char* caption, Handl
 Widget<Image> AddEntryBadge(const Widget<Button>& entry) { return AddBadge(PartOf(entry, "Plate")); }
 
 // The logo drops in when the home scene opens, and each of its beats has a sound: a swoop, a thud and a cluck.
-void AddLogo(Object& title) {
+void AddLogo(Object& title, const SoundAndMusicController* speaker) {
     const auto logo = AddWidget<Rig>(title, "Logo", {}, "title_logo").Scale(0.84f);
     auto& sounds = logo.object.Add<ControlerLogo>();
     sounds.skeletonGraphic = logo;
     sounds.idle = {"idle", "arrive"};
-    const auto speaker = SoundAndMusicController::Instance();
     for (const auto& [event, number] : {std::pair{"swoop", 16}, {"land", 18}, {"cluck", 22}}) {
         sounds.event1.emplace_back(event);
-        sounds.sound.push_back(speaker ? speaker->audioSound.at(number) : Ref<AudioSource>());
+        sounds.sound.push_back(speaker ? speaker->audioSound.at(std::size_t(number)) : Ref<AudioSource>());
     }
 }
 
@@ -61,11 +60,11 @@ void AddFlyingHen(Object& screen) {
 
 // The planet lies on the level menu, under the home menu, so that a pop-up that stands in for the home menu still has
 // the scene below its shade.
-void AddScenery(Object& screen, Object& levelMenu) {
+void AddScenery(Object& screen, Object& levelMenu, const SoundAndMusicController* speaker) {
     AddPicture(levelMenu, "title/planet").Bottom(0, 120).object.SetSiblingIndex(0);
     const auto title = AddNode(screen).Top(0, 200);
     AddGlow(title, 700, Color::Hex(0x9a3cf0, 0.7f));
-    AddLogo(title);
+    AddLogo(title, speaker);
 
     AddFlyingHen(screen);
     AddTitleHen(screen, "slate", {122, 262}, 0.7f, 2.7f);
@@ -146,7 +145,10 @@ void AddFormMenuHome(Stage& stage) {
 void DressHomeMenu(Stage& stage) {
     const ManagerUIHome& home = *stage.home;
     FormMenuHome& menu = *home.formMenuHome;
-    AddScenery(menu.object, home.formMenuLevel->object);
+    // The speaker is made on the first stage, and is not yet the shared one while that stage is put together.
+    const auto made = stage.root.FindAllInChildren<SoundAndMusicController>();
+    const auto kept = SoundAndMusicController::Instance();
+    AddScenery(menu.object, home.formMenuLevel->object, kept ? kept.operator->() : made.empty() ? nullptr : made[0]);
     AddSideEntries(menu, home);
     AddOfferEntries(menu);
     AddBottomTiles(menu, home);
