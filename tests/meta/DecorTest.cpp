@@ -2,6 +2,7 @@
 
 #include "core/sound/SoundAndMusicController.h"
 #include "engine/rig/Rig.h"
+#include "engine/ui/Button.h"
 #include "meta/MenuTest.h"
 #include "meta/decor/Decorations.h"
 #include "meta/modes/FormEndless.h"
@@ -56,6 +57,21 @@ TEST_F(Decorations, TheHomeHenFliesToAndFroUnderTheLogo) {
     EXPECT_NEAR(right, 1.35f, 0.05f);
     EXPECT_GT(low, 1.7f);
     EXPECT_LT(high, 2.7f);
+}
+
+TEST_F(Decorations, ATappedHomeHenFlinchesForTwoSeconds) {
+    EnterHome();
+    gate& hen = Only<gate>();
+    Rig& rig = hen.object.Get<Rig>();
+    EXPECT_EQ(rig.Animation(), "idle");
+    // The greetings of a new day may cover it here; the playtests tap it on a free home menu.
+    hen.object.FindAllInChildren<Button>().at(0)->Click();
+    Engine::Run(1.9f);
+    EXPECT_TRUE(hen.isBusy);
+    EXPECT_EQ(rig.Animation(), "hit");
+    Engine::Run(0.2f);
+    EXPECT_FALSE(hen.isBusy);
+    EXPECT_EQ(rig.Animation(), "idle");
 }
 
 TEST_F(Decorations, EachOpeningOfTheEndlessMenuParadesAFigureToItsLoop) {

@@ -58,6 +58,15 @@ void AddFlyingHen(Object& screen) {
     hen.object.Add<Controler_Chicken_home>().y = -0.2f;
 }
 
+// A hen that flinches, flapping and flashing, for two seconds after a tap.
+void AddTappableHen(Object& screen) {
+    const auto hen = AddTitleHen(screen, "slate", {122, 262}, 0.7f, 2.7f);
+    auto& flinch = hen.object.Add<gate>();
+    flinch.trung_dan = "hit";
+    flinch.binhthuong = "idle";
+    AddWidget<Button>(hen, "Target", {150, 150})->Bind(OP(flinch, Busy));
+}
+
 // The planet lies on the level menu, under the home menu, so that a pop-up that stands in for the home menu still has
 // the scene below its shade.
 void AddScenery(Object& screen, Object& levelMenu, const SoundAndMusicController* speaker) {
@@ -67,7 +76,7 @@ void AddScenery(Object& screen, Object& levelMenu, const SoundAndMusicController
     AddLogo(title, speaker);
 
     AddFlyingHen(screen);
-    AddTitleHen(screen, "slate", {122, 262}, 0.7f, 2.7f);
+    AddTappableHen(screen);
     AddClimbingShip(screen, 30, 0.95f);
 }
 
