@@ -5,7 +5,9 @@
 #include "engine/ui/Button.h"
 #include "meta/MenuTest.h"
 #include "meta/decor/Decorations.h"
+#include "meta/home/FormMenuHome.h"
 #include "meta/modes/FormEndless.h"
+#include "meta/wheel/FormLuckyWheel.h"
 
 namespace hf {
 namespace {
@@ -72,6 +74,19 @@ TEST_F(Decorations, ATappedHomeHenFlinchesForTwoSeconds) {
     Engine::Run(0.2f);
     EXPECT_FALSE(hen.isBusy);
     EXPECT_EQ(rig.Animation(), "idle");
+}
+
+TEST_F(Decorations, TheHomeMenuGoesWhileTheWheelShows) {
+    EnterHome();
+    FormLuckyWheel& wheel = *Home().formLuckyWheel;
+    Object& menu = Home().formMenuHome->object;
+    ASSERT_TRUE(menu.IsActiveInHierarchy());
+    wheel.Open();
+    Engine::Run(0.5f);
+    EXPECT_FALSE(menu.IsActive());
+    wheel.Close();
+    EXPECT_TRUE(RunUntil([&] { return !wheel.IsShown(); }, 3.f));
+    EXPECT_TRUE(menu.IsActiveInHierarchy());
 }
 
 TEST_F(Decorations, EachOpeningOfTheEndlessMenuParadesAFigureToItsLoop) {

@@ -161,6 +161,10 @@ void DressHomeMenu(Stage& stage) {
     AddSideEntries(menu, home);
     AddOfferEntries(menu);
     AddBottomTiles(menu, home);
+    // The wheel fills the screen, and the home menu goes while it shows.
+    auto& wheelCovers = home.formLuckyWheel->object.Add<TransformMainMenu2>();
+    wheelCovers.another = {menu.object};
+    wheelCovers.isSetOnEnable = wheelCovers.isSetOnDiable = true;
     AddIconButton(menu.object, Hue::Indigo, "icons/settings", OP(*home.formSetup, Open), 80)
         .Pin(Anchor::kTopLeft, 48, -46);
 
