@@ -5,7 +5,9 @@ glob_sources(test_sources tests)
 add_program(henfall_tests henfall_game ${test_sources})
 target_include_directories(henfall_tests PRIVATE tests)
 target_link_libraries(henfall_tests PRIVATE gmock gtest gtest_main cpp-httplib)
-set_source_files_properties(tests/core/TextsTest.cpp PROPERTIES COMPILE_DEFINITIONS HENFALL_SOURCES="${PROJECT_SOURCE_DIR}/src")
+set_source_files_properties(tests/core/TextsTest.cpp tests/core/IncludeDirectionTest.cpp tests/tools/KillTest.cpp
+                            tests/tools/GarbledStoreTest.cpp PROPERTIES COMPILE_DEFINITIONS
+                            HENFALL_SOURCES="${PROJECT_SOURCE_DIR}/src")
 add_dependencies(henfall_tests henfall playtest)
 gtest_discover_tests(henfall_tests DISCOVERY_MODE PRE_TEST TEST_FILTER -DrawingTest.*)
 # These open and close a display. The OpenGL driver is unloaded with memory still held, which the leak check would report.
@@ -25,4 +27,21 @@ endforeach()
 # Hours of play, for which only the optimised build is fast enough.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     include(cmake/Marathon.cmake)
+
+    # The first level in a real window with a real mouse, where a virtual display can be had.
+    find_program(XVFB Xvfb)
+    find_program(XDOTOOL xdotool)
+    find_program(SQLITE3 sqlite3)
+    if(XVFB AND XDOTOOL AND SQLITE3)
+        add_test(NAME window.first_level COMMAND ${PROJECT_SOURCE_DIR}/tools/window_check $<TARGET_FILE:henfall>)
+        set_tests_properties(window.first_level PROPERTIES LABELS window TIMEOUT 600)
+    endif()
 endif()
+
+# Every clip is heard and none clips; the tunes are equally loud.
+add_test(NAME sound.levels COMMAND ${PROJECT_SOURCE_DIR}/tools/measure_sound --check ${baked_sound})
+
+# The contact sheets draw every effect and every enemy on a play sky. It opens a display, as the drawing tests do.
+add_test(NAME tools.rig_sheet COMMAND rig_sheet --on nebula ${PROJECT_BINARY_DIR}/rig_sheet_test.png effect:*::0.1
+                                      enemies:idle)
+set_tests_properties(tools.rig_sheet PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "bosses/BossCatalogue.h"
@@ -46,6 +47,13 @@ void RepairBelongings() {
         Confine(kPower[fighter.id_Fighter], InfoFighter::kBaseLevel, fighter.MaxUpgradeDmg());
         Confine(kLimitLevel[fighter.id_Fighter], InfoFighter::kBaseLevel, fighter.MaxUpgradeWp());
         Confine(StoredInts(InfoFighter::NAME_UPGRADE_TRANSFORM)[fighter.id_Fighter], 0, fighter.maxLevelTranformer);
+        // A factor that is not positive would leave every enemy standing. The home menu writes it anew, but a new
+        // player is sent straight into play.
+        const StoredFloat factor = kDamageFactor[fighter.id_Fighter];
+        if (const float stored = factor.Get(); !std::isfinite(stored) || stored <= 0.f) {
+            spdlog::warn("the saved {} was {}, and is forgotten", factor.Name(), stored);
+            factor.Delete();
+        }
     }
 }
 

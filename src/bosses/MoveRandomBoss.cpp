@@ -11,11 +11,11 @@ Vec2 RandomHopTarget(const Rect& area) {
     return {Random::Range(area.min.x, area.max.x) * ratio, Random::Range(area.min.y, area.max.y) / ratio};
 }
 
-void MoveRandomBoss::OnUpdate() {
+void RandomHop::Step(Object& body, float heso) {
     isMove += Time::Delta();
-    if (isMove <= EachTurnMove) return;
+    if (isMove <= EachTurnMove * heso) return;
     isMove = 0.f;
-    Tween::Move(object, RandomHopTarget({{RandomXmin, RandomYMin}, {RandomXmax, RandomYMax}}), TimeMove);
+    Tween::Move(body, RandomHopTarget({{RandomXmin, RandomYMin}, {RandomXmax, RandomYMax}}), TimeMove * heso);
 }
 
 }  // namespace hf

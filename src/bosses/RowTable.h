@@ -24,13 +24,13 @@ enum class RowBlend { Linear, Tenths, Kept };
 // One field of a tuning row: its name in the data, and what the daily blend does to it. A row lists its own:
 //     static Columns<Row> Layout() { return {{"Heso", &Row::Heso}, {"Count", &Row::Count, RowBlend::Kept}}; }
 template <class Row>
-struct Column {
+struct RowColumn {
     std::string_view name;
     std::variant<float Row::*, int Row::*> field;
     RowBlend blend = RowBlend::Linear;
 };
 template <class Row>
-using Columns = std::vector<Column<Row>>;
+using Columns = std::vector<RowColumn<Row>>;
 
 // Reads the columns that are there. A row that is more than numbers has a `Read` of its own instead.
 template <class Row>
@@ -38,7 +38,7 @@ requires requires { Row::Layout(); }
 void Read(const Data& data, Row& row) {
     const Columns<Row> columns = Row::Layout();
     for (const auto& member : data.Members()) {
-        const auto column = std::ranges::find(columns, member.first, &Column<Row>::name);
+        const auto column = std::ranges::find(columns, member.first, &RowColumn<Row>::name);
         if (column == columns.end()) member.second.Fail("is no column of this row");
         std::visit([&](auto field) { Read(member.second, row.*field); }, column->field);
     }
@@ -46,7 +46,7 @@ void Read(const Data& data, Row& row) {
 
 template <class Row>
 void BlendColumns(Row& row, const Row& first, const Row& last, int step) {
-    for (const Column<Row>& column : Row::Layout()) {
+    for (const RowColumn<Row>& column : Row::Layout()) {
         if (column.blend == RowBlend::Kept) continue;
         if (const auto* real = std::get_if<float Row::*>(&column.field)) {
             row.** real = Blended(first.**real, last.**real, step, column.blend == RowBlend::Tenths ? 10.f : 9.f);

@@ -201,7 +201,8 @@ private:
 
     void RecordCampaignVictory();
     void RecordBossVictory();
-    void PayVictory() const;
+    void PayVictory();
+    void ShowVictoryReward();
     Routine Wait_for_victory();
     Routine Wait_for_victory_boss();
     Routine Wait_For_Victory_Daily();
@@ -232,6 +233,8 @@ private:
 
     int totalScore = 0;
     int coinAddOnVictory = 0;
+    // Of the reward and the coins picked up, what has been paid.
+    int coinsPaidOnVictory = 0;
     bool isCheckNewLevelToAddCoin = false;
     bool isShowRate = false;
 

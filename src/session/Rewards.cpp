@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/state/ClassPlayerPreft.h"
+#include "core/state/SessionState.h"
 #include "services/remote/RemoteSetting.h"
 
 namespace hf::Rewards {
@@ -103,7 +104,7 @@ float ReviveCoins() {
 }
 
 int ReviveGems(int revivesUsed) {
-    if (Stored::typePlay.Get() == PlayType::kDailyChosenFighter) return revivesUsed < 2 ? 30 * (revivesUsed + 1) : 0;
+    if (Playing(PlayType::kDailyChosenFighter)) return revivesUsed < 2 ? 30 * (revivesUsed + 1) : 0;
     const RemoteSetting& remote = *RemoteSetting::current;
     switch (revivesUsed) {
         case 1: return remote.Revival_Gems_Number;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/state/ClassPlayerPreft.h"
+#include "core/state/SessionState.h"
 #include "core/texts/PopupPaper.h"
 #include "engine/ui/Text.h"
 #include "waves/WaveManager.h"
@@ -23,7 +24,7 @@ void Controler_Alpha::SetStringNameLv(int wave, int sowave) {
     const auto counted = [&](int number) { return fmt::format("{} {}/{}", word, number, sowave); };
     if (ClassPlayerPreft::isTestSkin.Get() != 0) {
         stringTitleLevel = wave == 0 ? texts->TestFighter1 : counted(wave + 1);
-    } else if (ClassPlayerPreft::typePlay.Get() == PlayType::kBoss) {
+    } else if (Playing(PlayType::kBoss)) {
         stringTitleLevel = texts->NameBoss.at(ClassPlayerPreft::showing_boss.Get());
     } else {
         stringTitleLevel = counted(wave);

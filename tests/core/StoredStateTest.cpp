@@ -51,6 +51,11 @@ TEST_F(StoredStateTest, TotalsCountTheFirstTwentyLevelsAndTheOpenBosses) {
     for (const int boss : {0, 1, 2}) SetStarBoss(boss, boss + 1);
     SettotalstarBoss();
     EXPECT_EQ(Store::GetInt("totalstar"), 3);
+
+    // A save edited by hand can hold scores whose sum no integer holds.
+    SetHighScore(1, INT_MAX);
+    Settotalscore();
+    EXPECT_EQ(Store::GetInt("totalscore"), INT_MAX);
 }
 
 TEST(NumbersTest, GroupsRoundsAndParses) {

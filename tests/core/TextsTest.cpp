@@ -7,6 +7,7 @@
 #include "core/texts/LocalLabel.h"
 #include "core/texts/LocalizationManager.h"
 #include "core/texts/PopupPaper.h"
+#include "core/texts/TextCase.h"
 #include "engine/base/Data.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
@@ -107,6 +108,21 @@ TEST_F(TextsTest, LabelRulesCoverVietnamese) {
               "Chiến Thắng Đẹp VIP ");
     EXPECT_EQ(Shown([](LocalizedText& label) { label.isNotLocalize = true; }), "untouched");
     EXPECT_EQ(LocalizationManager::Current->GetLocalizedValue("Omelette"), "Localized text not found");
+}
+
+TEST(CountedTest, APluralEndingShowsForEveryCountButOne) {
+    const struct {
+        std::string_view text;
+        long long count;
+        std::string_view shown;
+    } cases[] = {
+        {"Upgrade a fighter 1 time(s)", 1, "Upgrade a fighter 1 time"},
+        {"Use 2 booster(s)", 2, "Use 2 boosters"},
+        {"Beat 0 boss(es) on Easy", 0, "Beat 0 bosses on Easy"},
+        {"Open 1 lucky box(es) (soon)", 1, "Open 1 lucky box (soon)"},
+        {"Cấp (s) giữ nguyên (", 3, "Cấp s giữ nguyên ("},
+    };
+    for (const auto& [text, count, shown] : cases) EXPECT_EQ(Counted(text, count), shown) << text;
 }
 
 }  // namespace

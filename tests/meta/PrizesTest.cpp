@@ -142,7 +142,9 @@ TEST_F(PrizeScreensTest, TheRevealOfEachKindOfBoxShowsWhatWasGranted) {
         for (auto& [key, total] : expected) {
             for (int frame = 0; frame < kDrawsEachBox; ++frame) {
                 if (reveal.arrImgGift[frame]->picture != RewardPicture(key)) continue;
-                total += std::stoi(reveal.arrTxtGift[frame]->text.substr(2));
+                std::string digits = reveal.arrTxtGift[frame]->text;  // "+ 1,000"
+                std::erase_if(digits, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+                total += std::stoi(digits);
             }
             EXPECT_EQ(Store::GetInt(key), total) << key;
         }

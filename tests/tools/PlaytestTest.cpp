@@ -52,11 +52,15 @@ TEST(Playtest, AnswersEachCommandOnceAndKeepsTheStoreAcrossRestarts) {
 }
 
 TEST(Playtest, TheSameSeedGivesTheSameRunWhetherOrNotItIsDrawn) {
+    // Through the start of the first level, its hens and drops, and into a boss fight.
     const auto hash = [](const char* drawing, const char* seed) {
-        const std::string script = std::string("start\nwait 11\ndraw ") + drawing +
-                                   "\nautopilot invulnerable\nwait 12\nboss 5 3\nwait 6\nstats";
-        const std::string output = Play(script, std::string("--size 90x160 --seed ") + seed).output;
-        return output.substr(output.rfind("hash"));
+        const std::string script = std::string("draw ") + drawing +
+                                   "\nstart\nuntil playing 30\nautopilot invulnerable\nuntil enemies 30\nwait 30"
+                                   "\ncheck state score > 0\nboss 5 3\nwait 15\nstats";
+        const Outcome outcome = Play(script, std::string("--size 90x160 --seed ") + seed);
+        // The drawn run's exit code would also count what the graphics driver leaves unfreed.
+        EXPECT_THAT(outcome.output, testing::Not(HasSubstr("\"ok\":false"))) << outcome.output;
+        return outcome.output.substr(outcome.output.rfind("hash"));
     };
     const std::string plain = hash("off", "7");
     EXPECT_EQ(hash("on", "7"), plain);

@@ -5,8 +5,12 @@
 #include <sstream>
 
 #include "engine/base/Data.h"
+#include "engine/base/Screen.h"
+#include "engine/draw/Particles.h"
 #include "engine/draw/Sprite.h"
 #include "engine/rig/Rig.h"
+#include "scenes/session/Effects.h"
+#include "session/effects/ReciclePartical.h"
 
 namespace hf {
 namespace {
@@ -24,6 +28,41 @@ std::vector<Subject> OfSheet(const std::string& sheet) {
         if (picture.Name().starts_with(sheet + "/")) subjects.push_back(OfPicture(picture));
     }
     if (subjects.empty()) throw std::runtime_error("there is no sheet \"" + sheet + "\"");
+    return subjects;
+}
+
+// The moments of an effect's life at which it is shown, in seconds.
+constexpr std::array kEffectMoments{0.04f, 0.12f, 0.25f, 0.4f, 0.6f, 0.85f};
+
+Subject OfEffect(const std::string& name, Color tint, float time) {
+    return {fmt::format("{} {:.2f}s", name, time),
+            [=](Object& object) { EffectTemplate(name, tint).Instantiate({}, 0.f, &object); },
+            [=](Object& object) {
+                // Particles emit when enabled; stepping them alone lets every cell show its own moment. They follow
+                // the cell, which is placed after it has been measured.
+                for (Particles* particles : object.FindAllInChildren<Particles>()) {
+                    particles->followsObject = true;
+                    for (int step = 0; step < int(std::lround(time / Time::kStep)); ++step) particles->OnUpdate();
+                }
+            }};
+}
+
+std::vector<Subject> OfEffects(const std::string& name, const std::string& tint, const std::string& time) {
+    Names names;
+    if (name == "*") {
+        for (const auto& [effect, bursts] : Data::Load("session/effects.json").Members()) names.push_back(effect);
+    } else {
+        names.push_back(name);
+    }
+    const Color colour = tint.empty() ? kWhite : Data::Parse('"' + tint + '"', "COLOUR").As<Color>();
+    std::vector<Subject> subjects;
+    for (const std::string& effect : names) {
+        if (!time.empty() && time != "*") {
+            subjects.push_back(OfEffect(effect, colour, Data::Parse(time, "TIME").Float()));
+            continue;
+        }
+        for (float moment : kEffectMoments) subjects.push_back(OfEffect(effect, colour, moment));
+    }
     return subjects;
 }
 
@@ -82,6 +121,7 @@ std::vector<Subject> SubjectsOf(const std::string& argument) {
     fields.resize(4);
     if (fields[0] == "picture") return {OfPicture(fields[1])};
     if (fields[0] == "sheet") return OfSheet(fields[1]);
+    if (fields[0] == "effect") return OfEffects(fields[1], fields[2], fields[3]);
 
     const bool isStrip = fields[3] == "*";
     const float time = isStrip || fields[3].empty() ? 0.f : Data::Parse(fields[3], "TIME").Float();
@@ -98,8 +138,24 @@ std::vector<Subject> SubjectsOf(const std::string& argument) {
     return subjects;
 }
 
-void AddNightSky(Object& stage, Vec2 size) {
-    stage.AddChild("Sky").SetScale(size).Add<Sprite>(Picture::Solid(), -1).color = Color::Hex(0x1d1150);
+void AddNightSky(Object& stage, Vec2 size, const std::string& set) {
+    if (set.empty()) {
+        stage.AddChild("Sky").SetScale(size).Add<Sprite>(Picture::Solid(), -1).color = Color::Hex(0x1d1150);
+        return;
+    }
+    const Picture sky(set + "/sky");
+    const Vec2 tile = sky.Size();
+    const Vec2 corner = Vec2{-size.x, size.y} / (2.f * Screen::kCanvasUnitsPerWorldUnit);
+    for (int column = 0; column * tile.x < size.x; ++column) {
+        for (int row = 0; row * tile.y < size.y; ++row) {
+            const Vec2 middle =
+                Vec2{(column + 0.5f) * tile.x, -(row + 0.5f) * tile.y} / Screen::kCanvasUnitsPerWorldUnit;
+            Object& piece = stage.AddChild("Sky", corner + middle);
+            // Mirrored in turn, so that the pieces meet without a seam.
+            piece.SetScale({column % 2 ? -1.f : 1.f, row % 2 ? -1.f : 1.f});
+            piece.Add<Sprite>(sky, -1);
+        }
+    }
 }
 
 }  // namespace hf

@@ -18,7 +18,7 @@ struct Subject {
 // What an argument of the command line names. Throws if it names nothing.
 std::vector<Subject> SubjectsOf(const std::string& argument);
 
-// Fills a rectangle of canvas units with the colour of the game's sky.
-void AddNightSky(Object& stage, Vec2 size);
+// Fills a rectangle of canvas units with the colour of the game's sky, or with a set of backgrounds' sky, tiled.
+void AddNightSky(Object& stage, Vec2 size, const std::string& set = {});
 
 }  // namespace hf

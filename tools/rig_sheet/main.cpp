@@ -13,11 +13,13 @@
 namespace hf {
 namespace {
 
-constexpr const char* kUsage = R"(usage: rig_sheet OUT.png WHAT...
+constexpr const char* kUsage = R"(usage: rig_sheet [--on SET] OUT.png WHAT...
+  --on SET                       draws on the sky of a set of backgrounds (nebula, lagoon, ember, dusk)
   RIG[:ANIMATION[:SKIN[:TIME]]]  a rig; * for ANIMATION or SKIN gives each one, and for TIME six moments
   FOLDER[:ANIMATION...]          every rig in and below a folder of data/rigs (. for all)
   picture:SHEET/NAME             one picture
   sheet:SHEET                    every picture of a sheet
+  effect:NAME[:#COLOUR[:TIME]]   an effect at six moments of its life, or at TIME; * for NAME gives each one
 )";
 
 // Canvas units, which are also the sheet's pixels.
@@ -85,14 +87,14 @@ Vec2 Arrange(std::vector<Cell>& cells) {
     return glm::ceil(size);
 }
 
-void WriteSheet(const std::vector<Subject>& subjects, const std::string& file) {
+void WriteSheet(const std::vector<Subject>& subjects, const std::string& file, const std::string& set) {
     Object& stage = Scene::Root().AddChild("Stage");
     std::vector<Cell> cells = Measure(subjects, stage);
     const Vec2 size = Arrange(cells);
     const auto place = [&](Vec2 pixel) {
         return Vec2{pixel.x - size.x / 2.f, size.y / 2.f - pixel.y} / Screen::kCanvasUnitsPerWorldUnit;
     };
-    AddNightSky(stage, size);
+    AddNightSky(stage, size, set);
     for (const Cell& cell : cells) {
         const Vec2 middle = cell.topLeft + Vec2{cell.Size().x, cell.Size().y - kLabelHeight} / 2.f;
         const Vec2 offset = cell.ink.Centre() * cell.scale / Screen::kCanvasUnitsPerWorldUnit;
@@ -109,14 +111,17 @@ void WriteSheet(const std::vector<Subject>& subjects, const std::string& file) {
 }  // namespace hf
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
+    std::string set;
+    int first = 1;
+    if (argc > 2 && std::string_view(argv[1]) == "--on") set = argv[2], first = 3;
+    if (argc < first + 2) {
         std::cerr << hf::kUsage;
         return 2;
     }
     try {
         std::vector<hf::Subject> subjects;
-        for (int i = 2; i < argc; ++i) std::ranges::move(hf::SubjectsOf(argv[i]), std::back_inserter(subjects));
-        hf::WriteSheet(subjects, argv[1]);
+        for (int i = first + 1; i < argc; ++i) std::ranges::move(hf::SubjectsOf(argv[i]), std::back_inserter(subjects));
+        hf::WriteSheet(subjects, argv[first], set);
         hf::Engine::Reset();
         return hf::Errors::Count() == 0 ? 0 : 1;
     } catch (const std::exception& error) {

@@ -62,7 +62,7 @@ void GunCycleBoss::AimedBurst(const std::vector<Vec2>& muzzles, int count, float
 }
 
 float GunCycleBoss::AimFrom(Vec2 muzzle) const {
-    const Vec2 way = PlayerTranformPosition::Current->PlayerPositon() - (object.Position() + muzzle);
+    const Vec2 way = FighterPosition() - (object.Position() + muzzle);
     return way == Vec2{} ? kDown : kDown + Degrees(std::atan(-way.x / way.y));
 }
 

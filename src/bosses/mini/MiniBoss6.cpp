@@ -5,6 +5,7 @@
 #include "core/sound/SoundAndMusicController.h"
 #include "engine/draw/Sprite.h"
 #include "engine/patterns/ShotController.h"
+#include "formations/Points.h"
 #include "session/Done_GameController.h"
 #include "session/units/MoveInLine.h"
 
@@ -41,8 +42,7 @@ void MiniBoss6::OnDisableBoss() {
 
 Routine MiniBoss6::Bantia() {
     while (true) {
-        for (int Sort = 0; Sort < ring.Size(); ++Sort)
-            ring.Follow(Sort, SawRing::Way2(Sort, ring.Circle4), 3.f, true).Loops(4);
+        for (int Sort = 0; Sort < ring.Size(); ++Sort) ring.Follow(Sort, Way2(Sort, ring.Circle4), 3.f, true).Loops(4);
         shotCtrl->StartShotRoutine();
         ChophepThaBom = false;
         co_await Seconds(6.f);

@@ -1,7 +1,6 @@
 #include "bosses/mini/Moves.h"
 
 #include "bosses/BOSS.h"
-#include "bosses/MoveRandomBoss.h"
 #include "core/sound/SoundAndMusicController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/patterns/ShotController.h"
@@ -10,8 +9,6 @@
 #include "session/units/Done_DestroyByContact.h"
 
 namespace hf {
-
-Vec2 FighterPosition() { return PlayerTranformPosition::Current->PlayerPositon(); }
 
 void PauseSweep() { Tween::PauseId(kBossMove); }
 
@@ -33,18 +30,16 @@ void IdleOnEvent(Rig& rig, std::string_view name) {
     });
 }
 
-void RandomHop::Step(Object& body, float heso) {
-    isMove += Time::Delta();
-    if (isMove <= EachTurnMove * heso) return;
-    isMove = 0.f;
-    Tween::Move(body, RandomHopTarget(area), TimeMove * heso);
-}
-
 void Read(const Data& data, RandomHop& hop) {
     data.Require("EachTurnMove", hop.EachTurnMove);
     data.Require("TimeMove", hop.TimeMove);
-    data.Require("min", hop.area.min);
-    data.Require("max", hop.area.max);
+    Vec2 min, max;
+    data.Require("min", min);
+    data.Require("max", max);
+    hop.RandomXmin = min.x;
+    hop.RandomYMin = min.y;
+    hop.RandomXmax = max.x;
+    hop.RandomYMax = max.y;
 }
 
 void TuneShots(ShotController& gun, int bulletNum, float bulletSpeed, float accelerationSpeed) {

@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "bosses/MoveRandomBoss.h"
 #include "engine/base/Math.h"
+#include "session/fighter/PlayerTranformPosition.h"
 
 namespace hf {
 
@@ -12,8 +14,6 @@ class Object;
 class Rig;
 class ShotController;
 
-// Where the fighter is, or was when it fell.
-Vec2 FighterPosition();
 // Where a dive in a direction ends: ten units from the world's origin, not from the diver.
 inline Vec2 DiveEnd(Vec2 direction) { return 10.f * Normalized(direction); }
 
@@ -30,19 +30,6 @@ void AimBoneAtFighter(Rig& rig, std::string_view bone);
 
 // From now on, an event of this name puts the rig back to its looping "idle".
 void IdleOnEvent(Rig& rig, std::string_view name);
-
-// Hops a body to a random place at a steady beat.
-struct RandomHop {
-    // The seconds between hops, and of one hop.
-    float EachTurnMove = 0.f, TimeMove = 0.f;
-    // On a 9:16 screen.
-    Rect area;
-    // The seconds since the last hop. The first comes late.
-    float isMove = -3.f;
-
-    // Call it every frame. Both times are multiplied by `heso`.
-    void Step(Object& body, float heso = 1.f);
-};
 
 // Reads {"EachTurnMove": 3, "TimeMove": 1, "min": [x, y], "max": [x, y]}.
 void Read(const Data& data, RandomHop& hop);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Object.h"
+#include "formations/Points.h"
 
 namespace hf {
 namespace {
@@ -29,15 +30,10 @@ Tween SawRing::Follow(int blade, Points points, float seconds, bool closed) cons
         .Easing(Ease::Linear);
 }
 
-SawRing::Points SawRing::Way2(int Sort, Points input) {
-    std::ranges::rotate(input, input.begin() + Sort);
-    return input;
-}
-
 SawRing::Points SawRing::X2Way2(int Sort, const Points& input) {
     Points twice = input;
     twice.insert(twice.end(), input.begin(), input.end());
-    return Way2(Sort, std::move(twice));
+    return hf::Way2(Sort, std::move(twice));
 }
 
 SawRing::Points SawRing::Way3(int Sort, const Points& input) { return {input.begin(), input.begin() + Sort + 1}; }
@@ -45,13 +41,13 @@ SawRing::Points SawRing::Way3(int Sort, const Points& input) { return {input.beg
 SawRing::Points SawRing::Way4(int Sort, const Points& input) { return {input.rend() - Sort - 1, input.rend()}; }
 
 SawRing::Points SawRing::Way2_bigger(int Sort, const Points& input, float Biger) {
-    Points way = Way2(Sort, input);
+    Points way = hf::Way2(Sort, input);
     for (std::size_t k = 0; k < way.size(); ++k) way[k] *= 1.f + float(k) * Biger;
     return way;
 }
 
 SawRing::Points SawRing::Way2_smaller(int Sort, const Points& input, float Biger) {
-    Points way = Way2(Sort, input);
+    Points way = hf::Way2(Sort, input);
     for (std::size_t k = 0; k < way.size(); ++k) way[k] /= 1.f + float(k) * Biger;
     return way;
 }

@@ -24,8 +24,7 @@ struct SawRing {
     // Sends a blade along a curve through `points`, at a steady speed.
     Tween Follow(int blade, Points points, float seconds, bool closed = false) const;
 
-    // Once round, and twice round, from point `Sort`.
-    static Points Way2(int Sort, Points input);
+    // Twice round, from point `Sort`; once round is `hf::Way2`.
     static Points X2Way2(int Sort, const Points& input);
     // From the first point to point `Sort`, and back.
     static Points Way3(int Sort, const Points& input);

@@ -1,14 +1,19 @@
 #include "core/state/ClassPlayerPreft.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace hf::ClassPlayerPreft {
 namespace {
 
 constexpr int kRankedLevels = 20;
 
+// As large as an integer goes.
 int SumOfFirst(int count, const StoredInts& keys) {
-    int sum = 0;
+    std::int64_t sum = 0;
     for (int i = 0; i < count; ++i) sum += keys[i].Get();
-    return sum;
+    return int(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

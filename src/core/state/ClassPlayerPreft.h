@@ -118,10 +118,19 @@ inline constexpr StoredInt coinDailyChalenger{"coinDailyChalenger"}, gemDailyCha
 inline constexpr StoredInt countToPush{"countToPush"}, isShowPush{"isShowPush"};
 inline constexpr StoredInt CountToShowRemoveAds{"CountToShowRemoveAds"};
 inline constexpr StoredInt CountVictoryDonate{"CountVictoryDonate"}, currentDonate{"currentDonate"};
+// Present once the donation screen has been declined: the home menu then keeps a button to it.
+inline constexpr StoredInt ShowBtnDonate{"ShowBtnDonate"};
 inline constexpr StoredInt countDaySetSaleFighter{"countDaySetSaleFighter"};
 inline constexpr StoredInt CountTimeOnDayShowSaleFighter{"CountTimeOnDayShowSaleFighter"};
 inline constexpr StoredInt StartOffer{"StartOffer"};
 inline constexpr StoredInt removeAdsForever{"removeAdsForever"};
+// 1 once the player has rated the game, and once the promoted game's link has been opened.
+inline constexpr StoredInt darate{"darate"}, push{"push"};
+
+// --- Tutorials taught: these count by being there
+inline constexpr StoredInt TutorialUpgrade{"TutorialUpgrade"}, TutorialReplay{"TutorialReplay"};
+inline constexpr StoredInt TutorialUpgradeFighter1_Power{"TutorialUpgradeFighter1_Power"};
+inline constexpr StoredInt TutorialUpgradeFighter1_Limit{"TutorialUpgradeFighter1_Limit"};
 
 // --- Settings
 

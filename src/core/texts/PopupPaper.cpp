@@ -12,71 +12,14 @@ namespace hf {
 namespace {
 
 constexpr std::pair<std::string PopupPaper::*, std::string_view> kNamedTexts[] = {
-    {&PopupPaper::thankForYourFeedBack, "thankForYourFeedBack"},
-    {&PopupPaper::Fighter_CPDN, "Fighter_CPDN"},
-    {&PopupPaper::Each_CPDN, "Each_CPDN"},
-    {&PopupPaper::Total_CPDN, "Total_CPDN"},
-    {&PopupPaper::IncreaseCP, "IncreaseCP"},
-    {&PopupPaper::forever, "Forever"},
-    {&PopupPaper::RemoveAds, "RemoveAds"},
-    {&PopupPaper::AnnoyedAds, "AnnoyedAds"},
-    {&PopupPaper::BonusAds, "BonusAds"},
-    {&PopupPaper::coinString, "CoinBtn"},
-    {&PopupPaper::AddFreeTurnLuckyWheel1, "AddFreeTurnLuckyWheel1"},
-    {&PopupPaper::AddFreeTurnLuckyWheel2, "AddFreeTurnLuckyWheel2"},
-    {&PopupPaper::CompletedThisVip, "CompletedThisVip"},
-    {&PopupPaper::yourVip, "yourVip"},
-    {&PopupPaper::YouNeed, "YouNeed"},
-    {&PopupPaper::VpToReachVip, "VpToReachVip"},
-    {&PopupPaper::VipEffect, "VipEffect"},
-    {&PopupPaper::YouHaveToBeVip, "YouHaveToBeVip"},
-    {&PopupPaper::First, "First"},
-    {&PopupPaper::FAILED, "FAILED"},
-    {&PopupPaper::Fighter_CP, "Fighter_CP"},
-    {&PopupPaper::total_CP, "total_CP"},
-    {&PopupPaper::Request, "Request"},
-    {&PopupPaper::notEnoughStar, "notEnoughStar"},
-    {&PopupPaper::NotCompleteHard, "NotCompleteHard"},
-    {&PopupPaper::NotEnoughNotCompleted, "NotEnoughNotCompleted"},
-    {&PopupPaper::UpgradeByCoin, "UpgradeByCoin"},
-    {&PopupPaper::UpgradebyGem, "UpgradebyGem"},
-    {&PopupPaper::UpgradeByVideo, "UpgradeByVideo"},
     {&PopupPaper::YourTime, "YourTime"},
     {&PopupPaper::Unknow, "Unknow"},
     {&PopupPaper::Progress, "Progress"},
-    {&PopupPaper::Unlock, "Unlock"},
-    {&PopupPaper::PassLevel, "PassLevel"},
-    {&PopupPaper::orPurchaseFor, "orPurchaseFor"},
-    {&PopupPaper::toContinueUpgrading, "toContinueUpgrading"},
     {&PopupPaper::Calculating, "Calculating"},
-    {&PopupPaper::Timeleft, "TimeLeftSaleFighter"},
-    {&PopupPaper::GetBtnAchie, "Get"},
-    {&PopupPaper::GobtnAchie, "Go"},
-    {&PopupPaper::CompletebtnAchie, "Complete"},
-    {&PopupPaper::Share, "Share"},
-    {&PopupPaper::YourScore, "Yourscore"},
-    {&PopupPaper::YourReward, "YourReward"},
     {&PopupPaper::WAVE, "WAVE"},
     {&PopupPaper::TestFighter1, "TestFighter"},
     {&PopupPaper::NameBossInGame, "NameBossInGame"},
-    {&PopupPaper::CombatPowerIngame, "CombatPowerIngame"},
-    {&PopupPaper::ModeInGame, "ModeInGame"},
-    {&PopupPaper::Ease, "EaseInGame"},
-    {&PopupPaper::Medium, "MediumInGame"},
-    {&PopupPaper::Hard, "HardInGame"},
-    {&PopupPaper::LockingEase, "LockingEase"},
-    {&PopupPaper::ToUnlock, "ToUnlock"},
-    {&PopupPaper::LockingMedium, "LockingMedium"},
-    {&PopupPaper::LockingHard, "LockingHard"},
-    {&PopupPaper::Sowave, "Sowave"},
-    {&PopupPaper::Reward, "Reward"},
-    {&PopupPaper::Level, "Level"},
-    {&PopupPaper::ENDLESS, "Endlesstxt"},
     {&PopupPaper::Level1, "Level1"},
-    {&PopupPaper::watchMore, "WatchMore"},
-    {&PopupPaper::times, "Times"},
-    {&PopupPaper::time, "Time"},
-    {&PopupPaper::getCoin, "GetCoin"},
 };
 
 constexpr std::size_t kLastQuest = 12, kFirstDailyTask = 100;
@@ -107,8 +50,6 @@ void PopupPaper::UpdateLanguage() {
 void PopupPaper::UpdateText() {
     const LanguageSheet& sheet = LanguageCurrent;
     for (const auto& [field, key] : kNamedTexts) this->*field = sheet[key];
-    CopyNumbered(sheet, "VipInfo", VipInFo);
-    CopyNumbered(sheet, "vipEffectUp", vipEffectUp);
     CopyNumbered(sheet, "NameBoss", NameBoss);
 
     for (std::size_t i = 0; i <= kLastQuest; ++i) {

@@ -49,4 +49,24 @@ std::string ToTitleCase(std::string_view text) {
     return title;
 }
 
+std::string Counted(std::string_view text, long long count) {
+    std::string counted;
+    while (!text.empty()) {
+        const std::size_t open = text.find('(');
+        const std::size_t close = open == std::string_view::npos ? open : text.find(')', open);
+        const std::string_view ending =
+            close == std::string_view::npos ? std::string_view{} : text.substr(open + 1, close - open - 1);
+        if (ending != "s" && ending != "es") {
+            const std::size_t kept = open == std::string_view::npos ? text.size() : open + 1;
+            counted += text.substr(0, kept);
+            text.remove_prefix(kept);
+            continue;
+        }
+        counted += text.substr(0, open);
+        if (count != 1) counted += ending;
+        text.remove_prefix(close + 1);
+    }
+    return counted;
+}
+
 }  // namespace hf

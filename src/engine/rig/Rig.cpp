@@ -108,11 +108,7 @@ const std::vector<Rig::BonePose>& Rig::Pose() const {
         for (const BoneOverride& held : overrides) {
             if (std::size_t(held.bone) != pose.size()) continue;
             const Vec2 target = outer.world.InversePoint(held.target);
-            if (held.aims) {
-                rotation = AngleOf(target - position) - AngleOf(Direction(held.facing) * scale);
-            } else {
-                position = target;
-            }
+            rotation = AngleOf(target - position) - AngleOf(Direction(held.facing) * scale);
         }
         pose.push_back(
             {outer.world * Transform::From(position, rotation, scale), outer.alpha * tracks.alpha.At(time, kOne).x});
@@ -124,19 +120,9 @@ Vec2 Rig::BonePosition(std::string_view bone) const {
     return Pose()[std::size_t(Loaded().BoneIndex(bone))].world.origin;
 }
 
-// By the bone's up, which a left-right mirror leaves alone.
-float Rig::BoneRotation(std::string_view bone) const {
-    return AngleOf(Pose()[std::size_t(Loaded().BoneIndex(bone))].world.y) - 90.f;
-}
-
-void Rig::PinBone(std::string_view bone, Vec2 worldPosition) {
-    ReleaseBone(bone);
-    overrides.push_back({Loaded().BoneIndex(bone), false, worldPosition, 0.f});
-}
-
 void Rig::AimBone(std::string_view bone, Vec2 worldTarget, float facing) {
     ReleaseBone(bone);
-    overrides.push_back({Loaded().BoneIndex(bone), true, worldTarget, facing});
+    overrides.push_back({Loaded().BoneIndex(bone), worldTarget, facing});
 }
 
 void Rig::ReleaseBone(std::string_view bone) {

@@ -36,7 +36,6 @@ public:
 
     // Plays from the beginning. Called from inside an event, it drops the later events of the old animation.
     void Play(std::string_view name, bool loop);
-    void SetLooping(bool loop) { looping = loop; }
     // Back to the rest pose.
     void Stop();
     // "" when nothing plays. An animation played once keeps its name and last pose, unless it has a `next`.
@@ -49,10 +48,8 @@ public:
     void Flash();
 
     Vec2 BonePosition(std::string_view bone) const;
-    float BoneRotation(std::string_view bone) const;
-    // Overrides the animation: holds a bone at a world position, or turns it so that `facing`, the angle in which its
-    // picture is drawn (270 is down), points at a world position.
-    void PinBone(std::string_view bone, Vec2 worldPosition);
+    // Overrides the animation: turns a bone so that `facing`, the angle in which its picture is drawn (270 is down),
+    // points at a world position.
     void AimBone(std::string_view bone, Vec2 worldTarget, float facing = 270.f);
     void ReleaseBone(std::string_view bone);
     // Keeps an object on a bone from now on, also when nothing is drawn.
@@ -64,7 +61,6 @@ public:
 private:
     struct BoneOverride {
         int bone;
-        bool aims;
         Vec2 target;
         float facing;
     };

@@ -52,7 +52,6 @@ public:
     void InvokeRepeating(std::string_view name, float delay, float interval, std::function<void()> action);
     void CancelInvoke(std::string_view name);
     void CancelAllInvokes();
-    bool IsInvoking(std::string_view name) const;
 
     std::string Describe() const override;
 

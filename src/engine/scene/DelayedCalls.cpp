@@ -44,10 +44,6 @@ void Component::CancelAllInvokes() {
     }
 }
 
-bool Component::IsInvoking(std::string_view name) const {
-    return std::ranges::any_of(calls, [&](const DelayedCall& call) { return call.Matches(*this, name); });
-}
-
 void Steps::RunDelayedCalls() {
     std::erase_if(calls, [](const DelayedCall& call) { return !call.action.owner; });
     if (Time::Delta() == 0.f) return;

@@ -106,10 +106,6 @@ Object* Object::FindChild(std::string_view childName) const {
     return child == children.end() ? nullptr : *child;
 }
 
-int Object::SiblingIndex() const {
-    return parent ? int(std::ranges::find(parent->children, this) - parent->children.begin()) : 0;
-}
-
 void Object::SetSiblingIndex(int index) {
     if (!parent || dying) return;
     Unlink();
@@ -171,10 +167,6 @@ void Object::Destroy() {
         if (component.created) created.push_back(&component);
     });
     for (Component* component : created) Errors::Guard(component, [&] { component->OnDestroy(); });
-}
-
-void Object::DestroyChildren() {
-    for (Object* child : Children()) child->Destroy();
 }
 
 std::string Object::Describe() const { return parent ? parent->Describe() + "/" + name : name; }

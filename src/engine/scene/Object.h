@@ -104,7 +104,6 @@ public:
     std::vector<Object*> Children() const { return children; }
     // The list itself, for walks that change nothing.
     const std::vector<Object*>& ChildrenInPlace() const { return children; }
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void BringToFront();
     bool IsWithin(const Object& ancestor) const;
@@ -117,7 +116,6 @@ public:
     bool IsActiveInHierarchy() const { return activeInHierarchy; }
     // Leaves the tree at once, with all below it, and is freed at the frame's end. A second call does nothing.
     void Destroy();
-    void DestroyChildren();
 
     // --- Pose. Angles are degrees, counter-clockwise. A widget's local position is its offset from its anchor.
 
@@ -132,7 +130,6 @@ public:
     float LocalRotation() const { return localRotation; }
     Object& SetLocalRotation(float degrees);
     void Rotate(float degrees) { SetLocalRotation(localRotation + degrees); }
-    void RotateAround(Vec2 worldPoint, float degrees);
     Vec2 Right() const { return Direction(Rotation()); }
     Vec2 Up() const { return Direction(Rotation() + 90.f); }
 

@@ -60,11 +60,6 @@ Object& Object::SetLocalRotation(float degrees) {
     return *this;
 }
 
-void Object::RotateAround(Vec2 worldPoint, float degrees) {
-    SetPosition(worldPoint + Rotated(Position() - worldPoint, degrees));
-    SetRotation(Rotation() + degrees);
-}
-
 Object& Object::SetScale(Vec2 value) {
     if (std::exchange(scale, value) != value) MarkDirty();
     return *this;

@@ -170,10 +170,6 @@ void Tween::KillAllOf(const Entity& target, bool complete) {
     });
 }
 
-void Tween::KillId(std::string_view id) {
-    ForEachRunning([&](TweenState& tween) { tween.ended = tween.id == id; });
-}
-
 void Tween::KillAll() {
     ForEachRunning([](TweenState& tween) { tween.ended = !tween.realTime; });
 }

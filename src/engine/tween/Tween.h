@@ -51,7 +51,6 @@ public:
     // opposite to the last, give or take `randomness` degrees.
     static Tween Shake(Object& target, float duration, float strength, int vibrato = 10, float randomness = 90.f);
     static Tween Tint(Drawable& target, Color to, float duration);
-    static Tween Fade(Drawable& target, float alpha, float duration);
     // Hands `write` a number running between the two ends.
     static Tween Value(Entity& target, float from, float to, float duration, std::function<void(float)> write);
     // Calls `action` after a delay in game time.
@@ -82,7 +81,6 @@ public:
 
     // The tweens whose target is this very object or component.
     static void KillAllOf(const Entity& target, bool complete = false);
-    static void KillId(std::string_view id);
     // Every tween that runs on game time. Real-time ones move screens and cameras, which must not stop half-way.
     static void KillAll();
     static void PauseId(std::string_view id);

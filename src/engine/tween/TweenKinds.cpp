@@ -127,11 +127,6 @@ Tween Tween::Tint(Drawable& target, Color to, float duration) {
         target, to, duration, [&] { return target.color; }, [&](Color color) { target.color = color; });
 }
 
-Tween Tween::Fade(Drawable& target, float alpha, float duration) {
-    return Between(
-        target, alpha, duration, [&] { return target.color.a; }, [&](float a) { target.color.a = a; });
-}
-
 Tween Tween::Value(Entity& target, float from, float to, float duration, std::function<void(float)> write) {
     return Between(
         target, to, duration, [from] { return from; }, std::move(write));

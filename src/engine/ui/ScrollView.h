@@ -53,8 +53,6 @@ public:
     int PageCount() const;
     // A change emits `pageChanged`.
     void GoTo(int index, bool glide = true);
-    void NextPage() { GoTo(page + 1); }
-    void PreviousPage() { GoTo(page - 1); }
 
     void OnRelease(bool isTap) override;
     bool OnWheel(float notches) override;

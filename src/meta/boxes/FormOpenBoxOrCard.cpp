@@ -4,6 +4,7 @@
 #include "core/screens/ManagerUIHome.h"
 #include "core/sound/SoundAndMusicController.h"
 #include "core/texts/LocalizationManager.h"
+#include "core/util/Numbers.h"
 #include "engine/rig/Rig.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -50,7 +51,7 @@ void FormOpenBoxOrCard::HieuUng(int index, int frame, int amount, CardOrBox mode
     arrFrameGift[frame]->SetScale(index >= kFirstCard ? kCardScale : 1.f);
     flower->SetScale(isCard ? kCardLightScale : 1.f);
     arrTxtGift[kCardFrame]->color = isCard ? colorText : kWhite;
-    arrTxtGift[frame]->text = "+ " + std::to_string(amount);
+    arrTxtGift[frame]->text = "+ " + Grouped(amount);
 }
 
 void FormOpenBoxOrCard::Open() {

@@ -18,7 +18,7 @@ void ShowInfoBox::Show(int kind) {
     for (int slot = 0; slot < kBoxSlots; ++slot) {
         const float percent = box.Bag().Percent(slot);
         eachPresents[slot].row->SetActive(percent != 0.f);
-        eachPresents[slot].count->text = fmt::format("+{}", box.kind.Reward(slot).amount);
+        eachPresents[slot].count->text = "+" + Grouped(box.kind.Reward(slot).amount);
         eachPresents[slot].percent->text = fmt::format("{}%", RoundToInt(percent));
     }
 }

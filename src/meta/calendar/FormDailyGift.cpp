@@ -4,6 +4,7 @@
 #include "core/screens/RewardPicture.h"
 #include "core/sound/SoundAndMusicController.h"
 #include "core/state/ClassPlayerPreft.h"
+#include "core/util/Numbers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/boxes/FormLuckyBox.h"
@@ -27,7 +28,7 @@ bool IsBox(const Gift& gift) { return gift.key == "CountNormalBox" || gift.key =
 
 void GiftView::Show(const Gift& gift) const {
     picture->picture = RewardPicture(gift.key);
-    amount->text = "+ " + std::to_string(gift.amount);
+    amount->text = "+ " + Grouped(gift.amount);
 }
 
 void FormDailyGift::Set_gold_daily() {

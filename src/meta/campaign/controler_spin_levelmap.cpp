@@ -3,13 +3,14 @@
 #include "core/screens/ManagerUIHome.h"
 #include "core/sound/SoundAndMusicController.h"
 #include "core/state/ClassPlayerPreft.h"
+#include "core/state/SessionState.h"
 #include "meta/campaign/FormCampaign.h"
 #include "meta/home/FormMenuLevel.h"
 
 namespace hf {
 
 void controler_spin_levelmap::Open() {
-    if (ClassPlayerPreft::typePlay.Get() == PlayType::kEndless) return;
+    if (Playing(PlayType::kEndless)) return;
     wheel->SetActive(true);
     spin = Tween::RotateBy(*wheel, 720.f, kSeconds).OnComplete(this, [this] { TurnOff(); });
 }

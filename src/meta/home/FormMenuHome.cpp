@@ -30,7 +30,7 @@ namespace {
 
 namespace Stored = ClassPlayerPreft;
 
-constexpr StoredInt kMonthPackOffered{"OpenPack30ngay"}, kDonateButton{"ShowBtnDonate"};
+constexpr StoredInt kMonthPackOffered{"OpenPack30ngay"};
 // The levels to clear before the fighter sale and the 30-day pack are offered, and how many donations there are.
 constexpr int kOffersFromLevel = 4, kDonations = 3;
 
@@ -89,7 +89,7 @@ void FormMenuHome::CheckToShowNotificationAchievement() const {
 }
 
 void FormMenuHome::ShowBtnDonate_Menu() const {
-    ButonDonate_Menu->SetActive(kDonateButton.Exists() && Stored::currentDonate.Get() < kDonations);
+    ButonDonate_Menu->SetActive(Stored::ShowBtnDonate.Exists() && Stored::currentDonate.Get() < kDonations);
 }
 
 void FormMenuHome::AutoSelect() const {

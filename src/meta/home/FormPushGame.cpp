@@ -1,5 +1,6 @@
 #include "meta/home/FormPushGame.h"
 
+#include "core/state/ClassPlayerPreft.h"
 #include "core/state/StoredKey.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -20,7 +21,7 @@ void FormPushGame::EnablePush() {
 void FormPushGame::click_download_push() {
     Close();
     OpenWebPage(Vek_Interface::Current->UrlPush);
-    StoredInt{"push"}.Set(1);
+    ClassPlayerPreft::push.Set(1);
 }
 
 }  // namespace hf

@@ -2,6 +2,7 @@
 
 #include "core/screens/ManageUIAllScene.h"
 #include "core/sound/SoundAndMusicController.h"
+#include "core/state/ClassPlayerPreft.h"
 #include "core/state/StoredKey.h"
 #include "meta/rewards/FormBuySuccess.h"
 #include "services/Vek_Interface.h"
@@ -25,7 +26,7 @@ Routine FormRate5Star::RateAddCoins(bool isFull) {
     co_await Seconds(isFull ? 0.f : 1.f);
     if (isFull) {
         Vek_Interface::Current->RateInApp();
-        StoredInt{"darate"}.Set(1);
+        ClassPlayerPreft::darate.Set(1);
     } else {
         FormBuySuccess& thanks = *ManageUIAllScene::current->formBuySuccess;
         thanks.Open();

@@ -7,6 +7,7 @@
 #include "core/sound/SoundAndMusicController.h"
 #include "core/state/ClassPlayerPreft.h"
 #include "core/texts/PopupPaper.h"
+#include "core/texts/TextCase.h"
 #include "core/util/Numbers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -54,7 +55,8 @@ void Controller_Each_Quest::SetProgress() const {
     const PopupPaper& texts = *PopupPaper::Current;
     const int target = goal.CurrentTier().target;
     const bool isComplete = goal.IsComplete(), isClaimable = goal.IsClaimable();
-    nameQuestText->text = texts.Q.at(goal.num_quest) + std::to_string(target) + texts.Q2.at(goal.num_quest);
+    nameQuestText->text =
+        Counted(texts.Q.at(goal.num_quest) + std::to_string(target) + texts.Q2.at(goal.num_quest), target);
     ShowRewards();
 
     bar->SetActive(!isComplete && !goal.IsTime());

@@ -19,7 +19,6 @@ namespace {
 using namespace ClassPlayerPreft;
 
 constexpr int kNoStep = -1;
-constexpr StoredInt kHomeButton{"ShowBtnDonate"};
 
 void AskAgainAfter(int victories) {
     FormDonate::kVictoriesBetweenRequests.Set(victories);
@@ -52,7 +51,7 @@ void FormDonate::PurchaseItem(int itemId) {
 
 void FormDonate::DonBuyDonate() {
     CloseDonate();
-    kHomeButton.Set(1);
+    ShowBtnDonate.Set(1);
     const auto home = ManagerUIHome::current;
     if (home && home->formMenuHome->isOpened) AskAgainAfter(RemoteSetting::current->step_donate_affterShow);
 }
@@ -62,7 +61,7 @@ void FormDonate::BuyDonateSuccessFromVekI_Inter() {
     SuccessDonate->text = LanguageSheet::Load(SheetFor(Device::Language()))["SuccessDonate"];
     BuyDonateSuccess->SetActive(true);
     CloseDonate();
-    kHomeButton.Delete();
+    ShowBtnDonate.Delete();
     AskAgainAfter(RemoteSetting::current->step_donate_afterBuy);
 }
 

@@ -1,5 +1,6 @@
 #include "core/screens/ManageUIAllScene.h"
 #include "core/screens/ManagerUIIngame.h"
+#include "core/state/ClassPlayerPreft.h"
 #include "core/state/SessionState.h"
 #include "core/util/ActionHelper.h"
 #include "meta/rewards/FormTitleCoinAndGem.h"
@@ -32,7 +33,7 @@ void TutorialNextLevel::Next() const {
 void TutorialReplay::Replay_() {
     const auto replay = [this] {
         controller->Before_Replay_this_level();
-        StoredInt{"TutorialReplay"}.Set(1);
+        ClassPlayerPreft::TutorialReplay.Set(1);
     };
     Done_GameController::ShowInterAds({this, replay});
     Close();

@@ -12,7 +12,7 @@
 namespace hf {
 namespace {
 
-constexpr StoredInt kUpgradeTaught{"TutorialUpgrade"}, kBackTaught{"BackTutorial"};
+constexpr StoredInt kBackTaught{"BackTutorial"};
 
 bool PowerIsUntouched() { return ClassPlayerPreft::GetPower(0) == InfoFighter::kBaseLevel; }
 bool LimitIsUntouched() { return ClassPlayerPreft::GetLimitLv(0) == InfoFighter::kBaseLevel; }
@@ -21,7 +21,7 @@ bool LimitIsUntouched() { return ClassPlayerPreft::GetLimitLv(0) == InfoFighter:
 
 void TutorialManagerHome::OnCreate() {
     FormBase::OnCreate();
-    Step1->SetActive(!kUpgradeTaught.Exists() && !kBackTaught.Exists());
+    Step1->SetActive(!ClassPlayerPreft::TutorialUpgrade.Exists() && !kBackTaught.Exists());
 }
 
 void TutorialManagerHome::TutorialStartShow() const { PanelTutorial_Start->SetActive(true); }
@@ -33,7 +33,8 @@ void TutorialManagerHome::Start_() const {
 
 void TutorialManagerHome::SetTutorialUpgrade() const {
     // The hands know only the first fighter; a pack may have opened the shop on another.
-    if (!kUpgradeTaught.Exists() && ManagerUIHome::current->formFighter->indexChooseFighter == 0) OpenUpgrade();
+    if (!ClassPlayerPreft::TutorialUpgrade.Exists() && ManagerUIHome::current->formFighter->indexChooseFighter == 0)
+        OpenUpgrade();
     controller->isTutorial = false;
 }
 
@@ -58,14 +59,14 @@ void TutorialManagerHome::OnConpleteUpgradeTutorial(bool isNew) const {
 
 void TutorialManagerHome::PowerFirst() const {
     Power->SetActive(false);
-    StoredInt{"TutorialUpgradeFighter1_Power"}.Set(1);
-    kUpgradeTaught.Set(1);
+    ClassPlayerPreft::TutorialUpgradeFighter1_Power.Set(1);
+    ClassPlayerPreft::TutorialUpgrade.Set(1);
     OnConpleteUpgradeTutorial(true);
 }
 
 void TutorialManagerHome::LimitFirst() const {
     LimitLv->SetActive(false);
-    StoredInt{"TutorialUpgradeFighter1_Limit"}.Set(1);
+    ClassPlayerPreft::TutorialUpgradeFighter1_Limit.Set(1);
     OnConpleteUpgradeTutorial(true);
 }
 

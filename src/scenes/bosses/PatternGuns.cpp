@@ -11,7 +11,7 @@ ShotController& AddPatternGun(Object& parent, std::string name, std::vector<Shot
     gun.shots = std::move(shots);
     gun.loop = loop;
     gun.bullet = PatternBulletTemplate();
-    gun.aimPoint = [] { return PlayerTranformPosition::Current->PlayerPositon(); };
+    gun.aimPoint = [] { return FighterPosition(); };
     return gun;
 }
 

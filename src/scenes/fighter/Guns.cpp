@@ -34,8 +34,9 @@ Sprite& AddLight(Object& parent, const std::string& picture, Color colour, Vec2 
     return light;
 }
 
-Object& AddMuzzleFlash(Object& root, float height) {
-    return AddLight(root, "muzzle", Color::Hex(0xc8f4ff), {0.f, height}).object.SetScale(0.8f).SetActive(false);
+void AddMuzzleFlash(BulletGun& gun, Object& root, float height) {
+    gun.loesang = AddLight(root, "muzzle", kWhite, {0.f, height}).object.SetScale(0.8f).SetActive(false);
+    gun.flashLook = {GunfirePicture("muzzle"), GunfirePicture("muzzle", true)};
 }
 
 template <class Gun>
@@ -57,7 +58,7 @@ Gun& AddBulletGun(const Recipe& recipe, const std::string& picture, const std::s
 template <class Gun>
 MainShoot& AddVolleyGun(const Recipe& recipe, const std::string& picture) {
     auto& gun = AddBulletGun<Gun>(recipe, picture);
-    gun.loesang = AddMuzzleFlash(recipe.root, 0.58f);
+    AddMuzzleFlash(gun, recipe.root, 0.58f);
     return gun;
 }
 
@@ -129,7 +130,7 @@ MainShoot& AddGun6(const Recipe& recipe) {
     recipe.row.Require("sideSpeedGain", gun.heSoGiamSpeed);
     recipe.row.Require("centreDamage", gun.CoeffiecientBlmid);
     recipe.row.Require("sideDamage", gun.Coefficient);
-    gun.loesang = AddMuzzleFlash(recipe.root, 0.45f);
+    AddMuzzleFlash(gun, recipe.root, 0.45f);
     gun.mid = recipe.root.AddChild("Nose", {0.f, 0.5f});
     gun.left = recipe.root.AddChild("LeftHorn", {-0.36f, 0.35f});
     gun.right = recipe.root.AddChild("RightHorn", {0.36f, 0.35f});

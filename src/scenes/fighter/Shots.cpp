@@ -54,6 +54,10 @@ void BuildSpark(Object& root) {
 
     auto& colours = root.Add<ControllParticeSystem>();
     colours.MyParticleSystem = {flash, ring, sparks};
+    for (const char* picture : {"flare", "ring", "spark"}) {
+        colours.myPictureBasic.push_back(GunfirePicture(picture));
+        colours.myPictureSkin.push_back(GunfirePicture(picture, true));
+    }
     for (const InfoFighter& fighter : FighterData::Records()) {
         colours.myColorbasic.push_back(fighter.colorNoSkin);
         colours.myColorSkin.push_back(fighter.colorsHasSkin);

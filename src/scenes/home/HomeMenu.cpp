@@ -37,8 +37,10 @@ Widget<Button> AddEntry(Object& parent, Picture icon, const char* caption, Handl
 
 Widget<Image> AddEntryBadge(const Widget<Button>& entry) { return AddBadge(PartOf(entry, "Plate")); }
 
-void AddScenery(Object& screen) {
-    AddPicture(screen, "title/planet").Bottom(0, 120);
+// The planet lies on the level menu, under the home menu, so that a pop-up that stands in for the home menu still has
+// the scene below its shade.
+void AddScenery(Object& screen, Object& levelMenu) {
+    AddPicture(levelMenu, "title/planet").Bottom(0, 120).object.SetSiblingIndex(0);
     const auto title = AddNode(screen).Top(0, 200);
     AddGlow(title, 700, Color::Hex(0x9a3cf0, 0.7f));
     AddPicture(title, "title/logo").Scale(0.84f).With<Bob>(5.f, 3.4f);
@@ -122,7 +124,7 @@ void AddFormMenuHome(Stage& stage) {
 void DressHomeMenu(Stage& stage) {
     const ManagerUIHome& home = *stage.home;
     FormMenuHome& menu = *home.formMenuHome;
-    AddScenery(menu.object);
+    AddScenery(menu.object, home.formMenuLevel->object);
     AddSideEntries(menu, home);
     AddOfferEntries(menu);
     AddBottomTiles(menu, home);

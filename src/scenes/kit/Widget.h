@@ -57,6 +57,9 @@ public:
     Widget Tint(Color color) const requires std::derived_from<T, Drawable> { return After(main.color = color); }
     Widget AlignLeft() const requires std::same_as<T, Text> { return After(main.style.align = Align::Left); }
     Widget AlignRight() const requires std::same_as<T, Text> { return After(main.style.align = Align::Right); }
+    Widget AlignTop() const requires std::same_as<T, Text> {
+        return After(main.style.verticalAlign = VerticalAlign::Top);
+    }
     Widget FontSize(float size) const requires std::same_as<T, Text> { return After(main.style.size = size); }
     // A further handler, which runs after those before it.
     Widget Then(Handler handler) const requires std::derived_from<T, Button> {

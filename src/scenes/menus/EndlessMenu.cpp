@@ -35,7 +35,8 @@ void AddFormEndless(Stage& stage) {
     stage.home->formEndless = form;
     back->handlers = {OP(form, BackEndless)};
 
-    const auto record = AddNode(body).At(0, 410);
+    // The record keeps to the top and the button to the bottom, so that a tall screen spreads them around the ladder.
+    const auto record = AddNode(body).Top(0, 130);
     AddRays(record, 400.f, kSkyText).At(-190, 0);
     AddIcon(record, "icons/endless", 210.f).At(-190, 0).With<Pulse>();
     const auto well = AddWell(record, {340.f, 180.f}).At(150, 0);
@@ -46,7 +47,7 @@ void AddFormEndless(Stage& stage) {
     for (int reward = 0; reward < std::ssize(form.newListGroup); ++reward) {
         form.newListGroup[reward] = AddReward(form, ladder, reward);
     }
-    AddButton(body, Hue::Gold, "Play", OP(form, PressEndLess), {420.f, 120.f}).At(0, -456).With<Pulse>(0.03f);
+    AddButton(body, Hue::Gold, "Play", OP(form, PressEndLess), {420.f, 120.f}).Bottom(0, 84).With<Pulse>(0.03f);
 }
 
 }  // namespace hf

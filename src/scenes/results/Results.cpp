@@ -147,6 +147,10 @@ void AddFormAllButon(Stage& stage) {
         AddButton(bar, Hue::Green, "icons/upgrade", "UpgradeFighter", OP(form, Upgrade), kLesserSize).Hidden();
     form.nextLevelCampaign =
         AddButton(bar, Hue::Gold, "icons/next", "NextLevel", OP(form, NextLevel), kMainSize).Hidden();
+    // Beside an icon a word that wraps looks broken, so a long one shrinks on its line instead.
+    for (const Ref<Object>& button : {form.Replay, form.btnUpgrade, form.nextLevelCampaign}) {
+        for (Text* label : button->FindAllInChildren<Text>()) label->style.wrap = false;
+    }
 }
 
 void AddPanelGiftEndGame(Stage& stage) {

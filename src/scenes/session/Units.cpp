@@ -26,13 +26,12 @@ namespace {
 
 using Unit = Done_DestroyByContact;
 
-// By kind of explosion: the plumage of the skins white, rust, slate, mint, gold and sky.
-constexpr std::array kPlumage{Color::Hex(0xffffff), Color::Hex(0xffa858), Color::Hex(0xa79cf4),
-                              Color::Hex(0x8cf0a4), Color::Hex(0xffe05a), Color::Hex(0x8cd4ff)};
+// By kind of explosion: the effects in the plumage of the skins white, rust, slate, mint, gold and sky.
+constexpr std::array kExplosions{"feathers", "embers", "thunder", "leaves", "stars", "bubbles"};
 constexpr int kWhitePlumage = 0, kRustPlumage = 1, kGoldPlumage = 4;
 constexpr Color kStone = Color::Hex(0xb8a4a0), kHull = Color::Hex(0xc3d3ee);
 
-Template<ReciclePartical> Feathers(int plumage) { return EffectTemplate("feathers", kPlumage.at(plumage)); }
+Template<ReciclePartical> Explosion(int plumage) { return EffectTemplate(kExplosions.at(plumage)); }
 
 // --- Guns
 
@@ -94,7 +93,7 @@ Unit& AddUnit(Object& root, Template<ReciclePartical> explosion) {
 }
 
 Unit& AddHen(Object& root, const char* rig, int plumage) {
-    Unit& hen = AddUnit(root, Feathers(plumage));
+    Unit& hen = AddUnit(root, Explosion(plumage));
     hen.Mycollider2D = root.Add<Collider>(kEnemyCoreLayer, 0.2f);
     hen.targetCollider = root.Add<Collider>(kEnemyTargetLayer, Vec2{0.9f, 0.7f});
     hen.skeletonEnemy = root.Add<Rig>(rig, "idle", kEnemyOrder);
@@ -171,9 +170,9 @@ void SupplyUnits(InfoWave& spawner, InstantiateMeteorite& stream) {
     spawner.chickenPrefab = HenTemplate();
     stream.DoneEnemy = {RockTemplate(), StreamHenTemplate()};
 
-    static_assert(kPlumage.size() == InfoWave::kFighterExplosion);
-    for (int plumage = 0; plumage < std::ssize(kPlumage); ++plumage)
-        spawner.ExplosionRecicle.push_back(Feathers(plumage));
+    static_assert(kExplosions.size() == InfoWave::kFighterExplosion);
+    for (int plumage = 0; plumage < std::ssize(kExplosions); ++plumage)
+        spawner.ExplosionRecicle.push_back(Explosion(plumage));
     spawner.ExplosionRecicle.push_back(EffectTemplate("wreck", kHull));
     spawner.scaleExplosion.assign(spawner.ExplosionRecicle.size(), 1.f);
 }

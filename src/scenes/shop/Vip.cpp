@@ -21,7 +21,7 @@ std::vector<Ref<Object>> AddMedals(Object& parent, float side) {
 }
 
 void AddStanding(FormVipMenu& menu, Control_VipSystem& vip, Object& page) {
-    const auto card = AddCard(page, {690, 112}).At(0, 478);
+    const auto card = AddCard(page, {690, 112}).Top(0, 62);
     vip.SymbolSmaill = AddMedals(AddNode(card).At(-280, 4), 104);
     vip.YourVip = AddLabel(card, {}, Style::Value, {310, 0}).AlignLeft().At(-66, 2);
     AddButton(card, Hue::Green, "VipGetPoints", OP(menu, OpenShopIAP, ShopTab::kCoins), {230, 80}).At(214, 2);
@@ -43,11 +43,13 @@ void AddLevel(Control_VipSystem& vip, Object& page) {
 
     const auto benefits = AddPanel(page, {690, 400}).At(0, -126);
     AddLabel(benefits, "benefit", Style::Caption).Top(0, 38);
-    vip.Info = AddLabel(benefits, {}, Style::Body, {620, 316}).At(0, -22);
+    // A list that starts under its caption, however few lines a level has.
+    vip.Info = AddLabel(benefits, {}, Style::Body, {620, 316}).AlignTop().At(0, -30);
+    vip.Info->style.lineSpacing = 1.2f;
 }
 
 void AddClaim(Control_VipSystem& vip, Object& page) {
-    const auto card = AddCard(page, {690, 190}).At(0, -434);
+    const auto card = AddCard(page, {690, 190}).Bottom(0, 106);
     AddLabel(card, "YourReward", Style::Caption, {400, 0}).At(-124, 68);
     const auto row = AddRow(card, 10).At(-124, -16);
     for (auto& reward : vip.Image_Text_Reward) {
@@ -71,7 +73,8 @@ void AddClaim(Control_VipSystem& vip, Object& page) {
 
 void AddFormVipMenu(Stage& stage) {
     auto [menu, body, title, close] = AddPage<FormVipMenu>(stage, Plain("VIP"));
-    const auto page = AddWidget<Control_VipSystem>(body, "Control_VipSystem", {});
+    // It fills the page, so that the standing keeps to the top and the reward to the bottom of a tall screen.
+    const auto page = AddWidget<Control_VipSystem>(body, "Control_VipSystem", {}).Fill();
     page.object.createAtLoad = true;
     stage.home->formVipMenu = menu;
     stage.home->control_Vipsystem = page;

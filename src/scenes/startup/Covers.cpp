@@ -10,8 +10,10 @@ template <class Cover>
 Cover& AddWaitingCover(Stage& stage, const Words& words) {
     Cover& cover = AddScreen<Cover>(stage);
     AddShade(cover.object, 0.88f);
-    AddIcon(cover.object, "kit/spinner", 130.f).At(0.f, 50.f).template With<Spin>(-300.f);
-    AddLabel(cover.object, words, Style::Value).At(0.f, -70.f);
+    // On a card of its own, so that the menu's pictures below don't show through the spinner.
+    const auto card = AddCard(cover.object, {420.f, 300.f});
+    AddIcon(card, "kit/spinner", 120.f).At(0.f, 40.f).template With<Spin>(-300.f);
+    AddLabel(card, words, Style::Value, {380.f, 0.f}).At(0.f, -80.f);
     return cover;
 }
 

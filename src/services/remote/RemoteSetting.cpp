@@ -1,5 +1,6 @@
 #include "services/remote/RemoteSetting.h"
 
+#include "core/state/ClassPlayerPreft.h"
 #include "core/state/StoredKey.h"
 #include "platform/Links.h"
 #include "services/Vek_Interface.h"
@@ -9,8 +10,6 @@
 namespace hf {
 namespace {
 
-// 1 once the pushed game's link has been opened.
-constexpr StoredInt kPushTaken{"push"};
 constexpr std::array kDamageFactors{0.007f, 0.007f, 0.007f, 0.00805f, 0.01f, 0.01799f, 0.01f};
 
 void CopyPushedGame(const RemoteConfigData& config, Vek_Interface& facade) {
@@ -20,8 +19,8 @@ void CopyPushedGame(const RemoteConfigData& config, Vek_Interface& facade) {
     facade.NamePush = config.Get<std::string>("z_PushGameName_Android");
     facade.UrlIconPush = config.Get<std::string>("z_UrlIconPush_Android");
     if (facade.statusPush != 1) {
-        kPushTaken.Set(0);
-    } else if (kPushTaken.Get() == 0) {
+        ClassPlayerPreft::push.Set(0);
+    } else if (ClassPlayerPreft::push.Get() == 0) {
         facade.PushState = true;
     }
     // Without a link the pop-up would be blank.

@@ -22,9 +22,6 @@ using namespace controller;
 
 namespace {
 
-// These count by being there.
-constexpr StoredInt kUpgradeTaught{"TutorialUpgrade"}, kReplayTaught{"TutorialReplay"};
-constexpr StoredInt kLimitUpgradeTaught{"TutorialUpgradeFighter1_Limit"}, kHasRated{"darate"};
 // Victories counted towards the request for a rating.
 constexpr StoredInt kVictoriesUnrated{"sovan"};
 
@@ -35,11 +32,11 @@ bool IsMultiple(int count, int step) { return step != 0 && count % step == 0; }
 // The rules that return a bool say whether they have acted, which ends the search.
 
 bool TeachAfterDefeat() {
-    if (!kUpgradeTaught.Exists()) {
+    if (!Stored::TutorialUpgrade.Exists()) {
         Screens().tutorialUpgrade->BeginTutorialUpgrade();
         return true;
     }
-    if (kReplayTaught.Exists() || !kLimitUpgradeTaught.Exists()) return false;
+    if (Stored::TutorialReplay.Exists() || !Stored::TutorialUpgradeFighter1_Limit.Exists()) return false;
     if (!Playing(PlayType::kBoss)) Screens().tutorialReplay->Open();
     return true;
 }
@@ -109,7 +106,7 @@ void Done_GameController::PromptAfterVictory() {
 
 bool Done_GameController::AskForRating() {
     // A player who has just rated is left in peace.
-    if (kHasRated.Exists()) return isShowRate;
+    if (Stored::darate.Exists()) return isShowRate;
 
     const int victories = kVictoriesUnrated.Add(1), reached = Stored::LevelName.Get();
     const bool dueEarly = reached >= 4 && reached < Remote().minRate && victories >= 2 && IsMultiple(victories, 5);

@@ -77,11 +77,12 @@ void Done_GameController::ShowVictory() {
     Sounds().PlaySound(Sfx::kVictory);
     Hud().Close();
     is_check_time = false;
-    coinAddOnVictory = 0;
+    coinAddOnVictory = coinsPaidOnVictory = 0;
     if (life <= 0) return;
 
     if (Playing(PlayType::kCampaign)) {
         RecordCampaignVictory();
+        PayVictory();
         StartRoutine(Wait_for_victory());
     } else if (Playing(PlayType::kEndless)) {
         // Endless has one result screen, however it ends.
@@ -89,6 +90,7 @@ void Done_GameController::ShowVictory() {
         StartRoutine(ActionHelper::StartAction([] { Screens().PanelGiftEndGame_->Show(); }, kWaitAfterBoss));
     } else if (Playing(PlayType::kBoss)) {
         RecordBossVictory();
+        PayVictory();
         StartRoutine(Wait_for_victory_boss());
     } else if (PlayType::IsDaily(Stored::typePlay.Get())) {
         StartRoutine(Wait_For_Victory_Daily());
@@ -141,9 +143,16 @@ void Done_GameController::MoveFighterVictory() {
     });
 }
 
-// Pays the reward, and offers to double it.
-void Done_GameController::PayVictory() const {
-    Earn_gift::Earn("gold", coinAddOnVictory + BonusCoin);
+// Pays the reward in the frame that records the victory, so that a game closed before the results has both or
+// neither; and when the results come up, the coins picked up since.
+void Done_GameController::PayVictory() {
+    Earn_gift::Earn("gold", coinAddOnVictory + BonusCoin - coinsPaidOnVictory);
+    coinsPaidOnVictory = coinAddOnVictory + BonusCoin;
+}
+
+// Offers to double the reward.
+void Done_GameController::ShowVictoryReward() {
+    PayVictory();
     Screens().formWinCampaign->X2AllEndGame(coinAddOnVictory, BonusCoin);
     Screens().formAllButon->OpenButtonOnVictory();
 }
@@ -164,7 +173,7 @@ Routine Done_GameController::Wait_for_victory() {
     result.Open();
     result.Updatetotal_victory(Grouped(totalScore), kTotalIsScore);
     result.UpdateTxtCoin(coinAddOnVictory + BonusCoin);
-    PayVictory();
+    ShowVictoryReward();
 }
 
 Routine Done_GameController::Wait_for_victory_boss() {
@@ -176,7 +185,7 @@ Routine Done_GameController::Wait_for_victory_boss() {
     Screens().PanelGiftEndGame_->Show();
     Screens().formWinCampaign->Open();
     Screens().formWinCampaign->Updatetotal_victory(std::to_string(time_level), kTotalIsTime);
-    PayVictory();
+    ShowVictoryReward();
 }
 
 Routine Done_GameController::Wait_For_Victory_Daily() {

@@ -15,7 +15,7 @@ void MoveGem::Run() {
 
 void MoveGem::OnUpdate() {
     if (!isRun) return;
-    const Vec2 ship = PlayerTranformPosition::Current->PlayerPositon();
+    const Vec2 ship = FighterPosition();
     object.SetPosition(MoveTowards(object.Position(), ship, speed * Time::Delta()));
 }
 

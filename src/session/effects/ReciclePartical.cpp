@@ -1,5 +1,7 @@
 #include "session/effects/ReciclePartical.h"
 
+#include <algorithm>
+
 #include "engine/base/Time.h"
 #include "engine/draw/Particles.h"
 #include "session/Done_GameController.h"
@@ -11,11 +13,18 @@ void ControllParticeSystem::SetColor(int NoOfColor) const {
     for (const auto& particles : MyParticleSystem) particles->color = color;
 }
 
+void ControllParticeSystem::SetPictures() const {
+    const std::vector<Picture>& pictures = isHasSkin ? myPictureSkin : myPictureBasic;
+    for (std::size_t i = 0; i < std::min(pictures.size(), MyParticleSystem.size()); ++i)
+        MyParticleSystem[i]->pictures = {pictures[i]};
+}
+
 void ReciclePartical::RunIMethorInGame() {
     isCount = true;
     if (!colors) return;
     colors->isHasSkin = isHasSkin;
     colors->SetColor(idColor);
+    colors->SetPictures();
 }
 
 void ReciclePartical::Stop() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/draw/Picture.h"
 #include "engine/scene/Template.h"
 #include "session/IMethorInGame.h"
 
@@ -16,9 +17,12 @@ public:
     std::vector<Ref<Particles>> MyParticleSystem;
     // By fighter number: plain, and in its skin.
     std::vector<Color> myColorbasic, myColorSkin;
+    // By particle system, when the skin also changes their pictures: plain, and in the skin.
+    std::vector<Picture> myPictureBasic, myPictureSkin;
     bool isHasSkin = false;
 
     void SetColor(int NoOfColor) const;
+    void SetPictures() const;
 };
 
 // An explosion or a spark, which goes back to its pool after a set time.

@@ -28,7 +28,8 @@ void PlayerControll::OnCreate() {
 void PlayerControll::OnStart() {
     iscontrol = true;
     object.SetPosition(kStart).SetScale(Done_GameController::heSoTiLeManHinh);
-    NotTutorial = !kTouch.Exists() && ClassPlayerPreft::LevelName.Get() == 0;
+    // The waves wait for the first touch while the key is not `kTouched`, whatever else it may hold.
+    NotTutorial = kTouch.Get() != kTouched && ClassPlayerPreft::LevelName.Get() == 0;
     if (NotTutorial) {
         Tutorial->SetActive(true);
     } else if (Tutorial) {

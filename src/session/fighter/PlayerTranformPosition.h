@@ -17,4 +17,7 @@ public:
     Object& gameobjectPlayer() const { return object; }
 };
 
+// Where the fighter is, or was when it fell.
+inline Vec2 FighterPosition() { return PlayerTranformPosition::Current->PlayerPositon(); }
+
 }  // namespace hf

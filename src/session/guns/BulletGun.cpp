@@ -1,6 +1,8 @@
 #include "session/guns/BulletGun.h"
 
+#include "engine/draw/Sprite.h"
 #include "session/Done_GameController.h"
+#include "session/fighter/FighterData.h"
 #include "session/guns/ManageObjectPoolPlayer.h"
 #include "waves/WaveManager.h"
 
@@ -44,7 +46,14 @@ bool BulletGun::Due(Stream stream, float interval) {
     return true;
 }
 
-void BulletGun::Loesang() { loesang->SetActive(true); }
+void BulletGun::Loesang() {
+    loesang->SetActive(true);
+    auto* flash = loesang->Find<Sprite>();
+    if (!flash || !flashLook.plain || !FighterData::Current) return;
+    const bool skinned = WearsSkin(idFighter);
+    flash->picture = skinned ? flashLook.skin : flashLook.plain;
+    flash->color = FighterData::Current->arrInfoFighter.at(idFighter).Colour(skinned);
+}
 
 BuletPlayerController& BulletGun::Spawn(const Template<BuletPlayerController>& kind, Vec2 position, float rotation) {
     return kind.Spawn(position, rotation, &Done_GameController::Current->object);

@@ -11,8 +11,9 @@ namespace hf {
 class BulletGun : public MainShoot {
 public:
     Template<BuletPlayerController> prefab;
-    // The muzzle flash.
+    // The muzzle flash, and its pictures without and with the skin. It takes the fighter's colour when shown.
     Ref<Object> loesang;
+    BuletPlayerController::Look flashLook;
     // The factor on the damage while no skin is worn.
     float DameSkin = 1.f;
     // Seconds between volleys, and how much less at each level for the guns that speed up.

@@ -37,6 +37,7 @@ bool IsWon(int difficulty) {
 }  // namespace
 
 void FormMiniShop::SetCampaign() {
+    playType = PlayType::kCampaign;
     txtLevel->text = Tr("Level") + std::to_string(Level() + 1);
     txtRewards->object.SetActive(true);
     Invoke("Open", 0.5f, [this] { Open(); });
@@ -45,6 +46,7 @@ void FormMiniShop::SetCampaign() {
 }
 
 void FormMiniShop::SetEndLess() {
+    playType = PlayType::kEndless;
     txtLevel->text = Tr("Endlesstxt");
     txtRewards->object.SetActive(false);
     Open();
@@ -97,6 +99,7 @@ void FormMiniShop::StartPlay() {
     if (Stored::LevelName.Get() > 0) Sounds().PlaySound(Sfx::kClick);
     Close();
     ManagerUIHome::current->formEndless->Close();
+    Stored::typePlay.Set(playType);
     controller->StartGame();
 }
 

@@ -79,6 +79,8 @@ private:
     int indexGift = 0;
     // The highest difficulty that is open for the level.
     int DontBeChoise = 0;
+    // What the screen was opened for. Another mode's menu can be opened in the moment before the screen comes up.
+    int playType = PlayType::kCampaign;
 };
 
 }  // namespace hf

@@ -2,6 +2,7 @@
 
 #include "core/screens/ManagerUIIngame.h"
 #include "core/state/ClassPlayerPreft.h"
+#include "core/state/SessionState.h"
 #include "core/texts/LocalizationManager.h"
 #include "core/util/Numbers.h"
 #include "engine/ui/Button.h"
@@ -38,7 +39,7 @@ void UIGameplayManager::Close() {
 
 void UIGameplayManager::SetMode() {
     Open();
-    if (!IsBossFight()) txtCoinBonus->object.SetActive(ClassPlayerPreft::typePlay.Get() != PlayType::kEndless);
+    if (!IsBossFight()) txtCoinBonus->object.SetActive(!Playing(PlayType::kEndless));
 }
 
 void UIGameplayManager::Default() {

@@ -4,9 +4,11 @@
 #include "core/screens/ManagerUIIngame.h"
 #include "core/state/ClassPlayerPreft.h"
 #include "core/state/Earn_gift.h"
+#include "core/state/SessionState.h"
 #include "core/texts/LocalizationManager.h"
 #include "core/util/Numbers.h"
 #include "engine/base/Random.h"
+#include "engine/draw/TextLayout.h"
 #include "engine/ui/Text.h"
 #include "meta/packs/ManagePackCountDownTime.h"
 #include "meta/rewards/FormEarnGift.h"
@@ -30,13 +32,14 @@ std::pair<std::string, int> DrawVideoPrize(bool isFirstClear, int reward) {
 
 void FormWinCampaign::Open() {
     OpenWithRank(true);
-    txtTitle->text = ToUpper(Tr(ClassPlayerPreft::typePlay.Get() == PlayType::kEndless ? "Result" : "Victory"));
+    txtTitle->text = ToUpper(Tr(Playing(PlayType::kEndless) ? "Result" : "Victory"));
 }
 
 void FormWinCampaign::Updatetotal_victory(const std::string& value, int Mode) const {
     constexpr const char* kLabels[] = {"Yourscore", "Wave", "TimeInGame"};
     total_victory->text = value;
-    if (Mode >= 0 && Mode < std::ssize(kLabels)) YourScore->text = Tr(kLabels[Mode]);
+    // In capitals, as the caption of the reward is.
+    if (Mode >= 0 && Mode < std::ssize(kLabels)) YourScore->text = ToUpper(Tr(kLabels[Mode]));
 }
 
 void FormWinCampaign::UpdateTxtCoin(int value) const {

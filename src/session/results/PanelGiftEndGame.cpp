@@ -3,6 +3,7 @@
 #include "core/screens/ManageUIAllScene.h"
 #include "core/screens/ManagerUIIngame.h"
 #include "core/state/ClassPlayerPreft.h"
+#include "core/state/SessionState.h"
 #include "meta/home/FormPushGame.h"
 #include "meta/home/FormRate5Star.h"
 #include "meta/rewards/FormTitleCoinAndGem.h"
@@ -13,8 +14,7 @@
 namespace hf {
 
 void PanelGiftEndGame::Show() {
-    if (ClassPlayerPreft::typePlay.Get() == PlayType::kCampaign && ClassPlayerPreft::mandangchon.Get() <= 0)
-        return Close();
+    if (Playing(PlayType::kCampaign) && ClassPlayerPreft::mandangchon.Get() <= 0) return Close();
     Open();
     CurrencyBar()->object.SetActive(false);
 }

@@ -6,6 +6,7 @@
 #include "bosses/Controler_heart_image.h"
 #include "bosses/Infomation_of_boss.h"
 #include "core/state/ClassPlayerPreft.h"
+#include "core/state/SessionState.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Sprite.h"
 #include "engine/patterns/PatternBullet.h"
@@ -65,8 +66,7 @@ void Done_DestroyByContact::SetHealthToBoss(float mau) {
 void Done_DestroyByContact::Translate_Present(const std::vector<float>& table, float chance) {
     xacSuatRaQua = chance;
     DropOdds odds{table, chance, {}};
-    if (controller->isNewProbability && ClassPlayerPreft::typePlay.Get() != PlayType::kEndless)
-        odds.xacSuatRaBP = xacSuatRaBP;
+    if (controller->isNewProbability && !Playing(PlayType::kEndless)) odds.xacSuatRaBP = xacSuatRaBP;
     type_of_present = TinhXacSuat(odds, type_of_present, Random::game);
 }
 

@@ -114,7 +114,7 @@ void Enemyshoot1::Fire() {
 
     // Against the flight, since the speed is negative.
     Vec2 back{0.f, 1.f};
-    if (eggs.IsFindPlayer) back = Normalized(object.Position() - PlayerTranformPosition::Current->PlayerPositon());
+    if (eggs.IsFindPlayer) back = Normalized(object.Position() - FighterPosition());
     // The picture lies along the flight, and never upside down.
     egg.renderer->object.SetRotation(back == Vec2{} ? 0.f : std::remainder(AngleOf(back) - 90.f, 180.f));
     egg.ControlSpeed(eggs.speed * back.x, eggs.speed * back.y);

@@ -9,8 +9,6 @@ namespace {
 // How far an endless diver strays from the fighter, and a riser from the middle; and how high that rises.
 constexpr float kScatter = 2.f, kRiseHeight = 2.1f;
 
-Vec2 FighterPosition() { return PlayerTranformPosition::Current->PlayerPositon(); }
-
 }  // namespace
 
 void FindAndFly2::SetUp(const DiveSettings& dive) {

@@ -59,7 +59,7 @@ void MoveInLine::OnUpdate() {
 
 void MoveInLine::Step(float reach) {
     if (reach > 0.f) {
-        const Vec2 fighter = PlayerTranformPosition::Current->PlayerPositon();
+        const Vec2 fighter = FighterPosition();
         if (glm::distance(object.Position(), fighter) <= reach) {
             if (isTimeScaleByTutorial) Time::scale = kSlowMotion;
             object.SetPosition(MoveTowards(object.Position(), fighter, kPullSpeed * Time::Delta()));

@@ -1,6 +1,9 @@
 #include "FighterTest.h"
 #include "engine/base/Data.h"
 #include "engine/draw/Line.h"
+#include "engine/draw/Particles.h"
+#include "engine/draw/Sprite.h"
+#include "session/effects/ReciclePartical.h"
 #include "session/fighter/FighterData.h"
 #include "session/guns/BuletPlayerController.h"
 #include "session/guns/VolleyGuns.h"
@@ -107,6 +110,34 @@ TEST_F(GunsTest, EachBonusMultipliesTheDamage) {
     EXPECT_FLOAT_EQ(DamageOfNextShot(0), transformed * (1.f + comet.DameSkin));
     SetIndexTempSkin(0, 0);
     EXPECT_FLOAT_EQ(DamageOfNextShot(0), transformed) << "a bullet reused after the skin is off";
+}
+
+TEST_F(GunsTest, TheSkinDressesTheMuzzleFlashAndTheHitSparks) {
+    const auto shownFlash = [] {
+        for (const auto* gun : Live<BulletGun>()) {
+            if (gun->loesang->IsActive()) return gun->loesang->Get<Sprite>().picture.Name();
+        }
+        return std::string();
+    };
+    EnterPlay();
+    AddDummy({0.f, 1.f}, Vec2{20.f, 1.f});
+    for (const int skin : {1, 0}) {
+        SCOPED_TRACE(skin == 1 ? "in the skin" : "without it");
+        const std::string worn = skin == 1 ? ".skin" : "";
+        SetIndexTempSkin(0, skin);
+        Arm(0, 1);
+        ASSERT_TRUE(RunUntil([&] { return !shownFlash().empty(); }));
+        EXPECT_EQ(shownFlash(), "gunfire/muzzle" + worn);
+        ASSERT_TRUE(RunUntil([] { return !Live<ControllParticeSystem>().empty(); }));
+        for (const auto* spark : Live<ControllParticeSystem>()) {
+            std::vector<std::string> pictures;
+            for (const auto& particles : spark->MyParticleSystem) pictures.push_back(particles->pictures.at(0).Name());
+            EXPECT_EQ(pictures, (std::vector<std::string>{"gunfire/flare" + worn, "gunfire/ring" + worn,
+                                                          "gunfire/spark" + worn}));
+        }
+        CeaseFire();
+        Engine::Run(0.5f);
+    }
 }
 
 TEST_F(GunsTest, OnlyTheFourfoldDailyRunLendsAFinishedTransformer) {

@@ -163,6 +163,21 @@ const Command drop("drop KIND", [](Session&, const Words& words) {
     return Answer{};
 });
 
+// Shows a fighter at once, as a ship at gun level 1, at its gun level limit (a robot, if its transformer is owned),
+// or in power mode at that limit. It clears the presents that fall, which would change it again.
+const Command fighter("fighter N ship|limit|power", [](Session&, const Words& words) {
+    const int id = words.Int(0), form = words.Choice(1, {"ship", "limit", "power"});
+    if (id < 0 || id >= kFighterCount) throw Mistake("there is no fighter " + words.Text(0));
+    Done_GameController& controller = RunningSession();
+    for (Collider* drop : Contacts::All(MaskOf(kDropLayer))) drop->object.SetActive(false);
+    controller.Turn_Off_Fire();
+    controller.levelOfBullet = form == 0 ? 1 : ClassPlayerPreft::GetLimitLv(id);
+    controller.ShowImagePlayer(id);
+    controller.Addition_Bullet(0);
+    if (form == 2) controller.Turn_On_StatePow();
+    return Answer{};
+});
+
 const Command bomb("bomb", [](Session&, const Words&) {
     RunningSession();
     ManageSpawPresent::current->DestroyByNewAtomBoom();

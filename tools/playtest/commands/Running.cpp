@@ -1,3 +1,6 @@
+#include <csignal>
+#include <cstdio>
+
 #include "../Command.h"
 #include "../Session.h"
 #include "../Widgets.h"
@@ -14,6 +17,16 @@ const Command start("start", [](Session& session, const Words&) {
 const Command restart("restart [SECONDS]", [](Session& session, const Words& words) {
     if (words.Count() > 0) session.closedFor = words.Span(0);
     session.wantsRestart = true;
+    return Answer{};
+});
+
+// As a power cut would: what the game has not yet saved is lost.
+const Command crash("crash SECONDS", [](Session& session, const Words& words) {
+    session.beforeStep["crash"] = [left = std::llround(words.Seconds(0) * 60.0)]() mutable {
+        if (left-- > 0) return;
+        std::fflush(stdout);
+        std::raise(SIGKILL);
+    };
     return Answer{};
 });
 

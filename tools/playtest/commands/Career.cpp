@@ -1,0 +1,323 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "../Command.h"
+#include "../Session.h"
+#include "../Widgets.h"
+#include "core/screens/ManagerUIHome.h"
+#include "core/state/ClassPlayerPreft.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "meta/fighters/FighterRules.h"
+#include "meta/fighters/FormFighter.h"
+#include "session/Done_GameController.h"
+#include "session/hud/FormMiniShop.h"
+
+namespace hf::playtest {
+namespace {
+
+namespace Stored = ClassPlayerPreft;
+
+// What a player presses to get on, whenever it shows, before anything else: the consent, tutorials, greetings, offers,
+// and the ways out of a session. The career goes home after each session, to shop.
+constexpr std::array kWaysOn{
+    "ConsentForm.Answer:1",
+    // The free revive of the tutorial is taken; any other is refused.
+    "TutorialSaveMe.ReSpawByTutorial",
+    "Done_GameController.TuChoiHoiSinh",
+    "PanelGiftEndGame.OnClickNoThanks",
+    "TutorialNextLevel.NextLevel",
+    "TutorialReplay.Replay_",
+    "TutorialUpgrade.Upgrade",
+    "TutorialManagerHome.PowerFirst",
+    "TutorialManagerHome.LimitFirst",
+    "TutorialManagerHome.PressBackTutorial",
+    "TutorialManagerHome.Start_",
+    "FormRate5Star.Close",
+    "ScripUnLockBossAndEndLessMode.OkBoss",
+    "ScripUnLockBossAndEndLessMode.OkEndless",
+    "FormDailyGift.BeforeDisableDaily",
+    "FormEarnGift.ClickOK",
+    "FormEarnGiftEachDay.Close",
+    "HouseAdScreen.Skip",
+    "FormSaleFighter.Close",
+    "FormAllButon.Home",
+};
+// When nothing above shows for a while, a screen that the career has no use for is closed by one of these.
+constexpr std::array kWayOutEndings{".Close", ".Back", ".Close_", ".BackEndless", ".DonBuyDonate", ".No"};
+constexpr float kLook = 0.5f, kIdleSeconds = 3.f, kLevelHours = 1.f;
+
+// The boosters that a losing player buys for the next try, the dearest last: a bullet level, a shield, a life.
+constexpr std::array kBoostersToBuy{BoosterType::B, BoosterType::Shield, BoosterType::Life};
+// A booster is bought only while the purse keeps this many times its price.
+constexpr int kBoosterReserve = 2;
+
+bool HasButton(const std::vector<ReachableButton>& buttons, std::string_view operation) {
+    return std::ranges::any_of(buttons, [&](const ReachableButton& each) {
+        return std::ranges::count(each.button->handlers, operation, &Handler::name) > 0;
+    });
+}
+
+bool InGameplay() { return Scene::Index() == int(TypeScene::GameplayScene); }
+
+struct Row {
+    int level = 0, tries = 0;
+    float seconds = 0.f;
+    int coins = 0, gems = 0;
+};
+
+class Career {
+public:
+    Career(Session& played, int lastLevel, int chosenDifficulty, int triesAllowed)
+        : session(played), last(lastLevel), difficulty(chosenDifficulty), maxTries(triesAllowed) {}
+
+    Answer Run() {
+        Command::Run(session, Words("autopilot on"));
+        const float begin = session.Seconds();
+        while (const auto level = NextLevel()) {
+            if (row.level != *level) {
+                row = Row{.level = *level};
+                levelBegan = session.Seconds();
+            }
+            if (row.tries >= maxTries) {
+                stuck = true;
+                break;
+            }
+            Step();
+        }
+        Command::Run(session, Words("autopilot off"));
+        Answer list = Answer::array();
+        for (const Row& each : rows) {
+            list.push_back({{"level", each.level},
+                            {"tries", each.tries},
+                            {"seconds", int(each.seconds)},
+                            {"coins", each.coins},
+                            {"gems", each.gems}});
+        }
+        return Answer{{"finished", !stuck},
+                      {"levels", list},
+                      {"tries", TotalTries()},
+                      {"hours", (session.Seconds() - begin) / 3600.f}};
+    }
+
+private:
+    // The campaign level, from 1, that the career plays next at its difficulty; none once the last is cleared.
+    std::optional<int> NextLevel() const {
+        for (int level = 1; level <= last; ++level) {
+            if (!IsCleared(level - 1)) return level;
+        }
+        return std::nullopt;
+    }
+
+    bool IsCleared(int index) const {
+        switch (difficulty) {
+            case Difficulty::kHard: return Stored::level_name_hard(index) == 1;
+            case Difficulty::kHell: return Stored::kHellClears[index].Get() == 1;
+            default: return Stored::LevelName.Get() > index;
+        }
+    }
+
+    int TotalTries() const {
+        int tries = 0;
+        for (const Row& each : rows) tries += each.tries;
+        return tries + (stuck ? row.tries : 0);
+    }
+
+    // Plays a session out, or makes one move toward the next.
+    void Step() {
+        CheckTime();
+        if (InGameplay() && Done_GameController::Current->Game_state) return Play();
+        if (PressWayOn()) return;
+        const auto buttons = ReachableButtons();
+        if (!InGameplay()) {
+            if (HasButton(buttons, "FormMiniShop.StartPlay")) return Start();
+            const std::string onMap = "ChosenLvByRayCast.TapLevel:" + std::to_string(row.level);
+            if (HasButton(buttons, onMap)) {
+                Tap(onMap);
+                return session.Wait(1.f);
+            }
+            if (HasButton(buttons, "FormMenuHome.AutoSelect")) return hasShopped ? ChooseLevel() : Shop();
+        }
+        if (session.Seconds() - idleSince > kIdleSeconds) CloseSomething(buttons);
+        session.Wait(kLook);
+    }
+
+    void CheckTime() const {
+        if (session.Seconds() - levelBegan < kLevelHours * 3600.f) return;
+        std::vector<std::string> reachable;
+        for (const ReachableButton& each : ReachableButtons()) {
+            for (const Handler& handler : each.button->handlers) reachable.push_back(handler.name);
+        }
+        throw std::runtime_error(fmt::format("level {} went on for {} hours; the last presses were {}; the open screens "
+                                             "are {}, and the buttons {}",
+                                             row.level, kLevelHours, Show(pressed), Show(OpenScreens()),
+                                             Show(reachable)));
+    }
+
+    void Tap(const std::string& operation) {
+        Press(session, operation);
+        pressed.push_back(operation);
+        fmt::print(stderr, "DEBUG {} {}\n", session.Seconds(), operation);
+        if (pressed.size() > 12) pressed.erase(pressed.begin());
+    }
+
+    // Presses the first of the ways on that shows, and tells whether there was one.
+    bool PressWayOn() {
+        const auto buttons = ReachableButtons();
+        for (const char* operation : kWaysOn) {
+            if (!HasButton(buttons, operation)) continue;
+            Tap(operation);
+            idleSince = session.Seconds();
+            session.Wait(kLook);
+            return true;
+        }
+        return false;
+    }
+
+    void Play() {
+        const int level = Stored::mandangchon.Get() + 1;
+        const float begin = session.Seconds();
+        static const Condition::Test over = Condition::Find("over");
+        while (InGameplay() && !over()) {
+            CheckTime();
+            // A tutorial may stop the play to point at something.
+            if (!PressWayOn()) session.Wait(kLook);
+        }
+        if (!InGameplay()) throw std::runtime_error("the session ended with no outcome");
+        const bool won = Done_GameController::Current->stateWinLose == StateWinLose::Win;
+        hasShopped = false;
+        // A tutorial or a replay may have started another level than the one in hand.
+        if (level != row.level) return;
+        ++row.tries;
+        row.seconds += session.Seconds() - begin;
+        if (!won) return;
+        // The reward is paid as the results come up.
+        for (const float shown = session.Seconds() + 20.f; session.Seconds() < shown; session.Wait(kLook)) {
+            if (std::ranges::count(OpenScreens(), "FormAllButon") > 0) break;
+        }
+        rows.push_back(row);
+        CountPurse();
+    }
+
+    void CountPurse() {
+        Row& won = rows.back();
+        won.coins = Stored::gold.Get();
+        won.gems = Stored::gem.Get();
+        fmt::print(stderr, "career: level {:2}  {:2} {}  {:5.0f} s  {:7} coins  {:4} gems\n", won.level, won.tries,
+                   won.tries == 1 ? "try " : "tries", won.seconds, won.coins, won.gems);
+    }
+
+    void CloseSomething(const std::vector<ReachableButton>& buttons) {
+        for (const ReachableButton& each : buttons) {
+            for (const Handler& handler : each.button->handlers) {
+                const auto endsIt = [&](std::string_view ending) { return handler.name.ends_with(ending); };
+                if (std::ranges::none_of(kWayOutEndings, endsIt)) continue;
+                Tap(std::string(handler.name));
+                idleSince = session.Seconds();
+                return;
+            }
+        }
+        if (session.Seconds() - idleSince > 10.f * kIdleSeconds) {
+            throw std::runtime_error("the career found no way on; the open screens are " + Show(OpenScreens()));
+        }
+    }
+
+    void Shop() {
+        Tap("FormFighter.Open");
+        session.Wait(kLook);
+        // The first visit has a tutorial, which ends at home.
+        while (PressWayOn()) continue;
+        if (std::ranges::count(OpenScreens(), "FormFighter") == 0) return;
+        while (const auto step = CheapestStep()) {
+            const auto& [fighter, track] = *step;
+            const UpgradeTrack ladder(fighter, track);
+            const int before = ladder.Level();
+            if (ManagerUIHome::current->formFighter->indexChooseFighter != fighter) {
+                Tap("FormFighter.ChosenPlayer:" + std::to_string(fighter));
+                session.Wait(kLook);
+            }
+            Tap(track == Track::Power ? "FormFighter.Upgrade_power" : "FormFighter.Upgrade_limitlv");
+            session.Wait(kLook);
+            if (ladder.Level() == before) throw std::runtime_error("an upgrade that the purse covers was not made");
+        }
+        Tap("FormFighter.Close");
+        session.Wait(1.f);
+        hasShopped = true;
+    }
+
+    void ChooseLevel() {
+        Tap("FormMenuHome.AutoSelect");
+        session.Wait(1.f);
+    }
+
+    // The open upgrade step that the purse covers, and that costs the least.
+    static std::optional<std::pair<int, Track>> CheapestStep() {
+        std::optional<std::pair<int, Track>> cheapest;
+        int lowest = 0;
+        for (int fighter = 0; fighter < kFighterCount; ++fighter) {
+            if (!OwnsFighter(fighter)) continue;
+            for (const Track track : {Track::Power, Track::Limit}) {
+                const UpgradeTrack ladder(fighter, track);
+                if (ladder.IsMaxed() || !ladder.IsGateOpen()) continue;
+                const int price = ladder.Price();
+                if ((ladder.CostsGems() ? Stored::gem : Stored::gold).Get() < price) continue;
+                // Gems are scarce, so a gem step waits until no coin step is left.
+                const int cost = ladder.CostsGems() ? price + 1'000'000 : price;
+                if (cheapest && cost >= lowest) continue;
+                cheapest = std::pair{fighter, track};
+                lowest = cost;
+            }
+        }
+        return cheapest;
+    }
+
+    void Start() {
+        if (difficulty != Stored::difficulty.Get()) {
+            Tap("FormMiniShop.DifficultySetting:" + std::to_string(difficulty));
+            session.Wait(kLook);
+        }
+        if (difficulty != Stored::difficulty.Get()) {
+            throw std::runtime_error(fmt::format("level {} is locked at difficulty {}", row.level, difficulty));
+        }
+        // A player takes boosters into a level that has beaten them.
+        if (row.tries > 0) {
+            for (const BoosterType booster : kBoostersToBuy) TakeBooster(booster);
+        }
+        Tap("FormMiniShop.StartPlay");
+        session.Wait(kLook);
+    }
+
+    void TakeBooster(BoosterType booster) {
+        const int number = int(booster);
+        if (Stored::GetBoosterUse(booster) == 1) return;
+        const bool inStock = Stored::kBoosterStock[number].Get() > 0;
+        const int price = ManagerUIHome::current->formMiniShop->prices.at(std::size_t(number));
+        if (!inStock && Stored::gold.Get() <= kBoosterReserve * price) return;
+        Tap("FormMiniShop.Kiemtraquadangco2:" + std::to_string(number));
+        session.Wait(kLook);
+        if (!inStock) Tap("FormMiniShop.ResetPanelBuyMiniYes");
+        session.Wait(kLook);
+    }
+
+    Session& session;
+    const int last, difficulty, maxTries;
+    std::vector<Row> rows;
+    Row row;
+    bool stuck = false, hasShopped = false;
+    float idleSince = 0.f, levelBegan = 0.f;
+    std::vector<std::string> pressed;
+};
+
+const Command career("career LEVELS [DIFFICULTY] [TRIES]", [](Session& session, const Words& words) {
+    const int levels = std::clamp(words.Int(0), 1, kCampaignLevelCount);
+    const int difficulty = words.Count() > 1 ? words.Choice(1, {"normal", "hard", "hell"}) : Difficulty::kNormal;
+    const int tries = words.Count() > 2 ? words.Int(2) : 30;
+    return Career(session, levels, difficulty, tries).Run();
+});
+
+}  // namespace
+}  // namespace hf::playtest
