@@ -1,6 +1,7 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <string>
 
 #include "core/screens/ManagerUIHome.h"
 #include "core/screens/RewardPicture.h"
@@ -142,9 +143,9 @@ TEST_F(PrizeScreensTest, TheRevealOfEachKindOfBoxShowsWhatWasGranted) {
         for (auto& [key, total] : expected) {
             for (int frame = 0; frame < kDrawsEachBox; ++frame) {
                 if (reveal.arrImgGift[frame]->picture != RewardPicture(key)) continue;
-                std::string digits = reveal.arrTxtGift[frame]->text;  // "+ 1,000"
-                std::erase_if(digits, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
-                total += std::stoi(digits);
+                std::string amount = reveal.arrTxtGift[frame]->text.substr(2);
+                std::erase(amount, ',');
+                total += std::stoi(amount);
             }
             EXPECT_EQ(Store::GetInt(key), total) << key;
         }

@@ -63,10 +63,11 @@ void AddBossChoice(FormBoss& form, Object& body) {
 FormBoss::DifficultyCard AddDifficulty(Object& row, const char* name, Hue hue, Handler onTap) {
     FormBoss::DifficultyCard parts;
     const auto card = AddCard(row, {226.f, 320.f});
-    AddIcon(card, "icons/star_empty", 96.f).Top(0, 64);
-    parts.star = AddIcon(card, "icons/star", 96.f).Top(0, 64);
-    parts.coin = AddPriceTag(card, "gold", {}, 180.f).Top(6, 176).Label();
-    parts.FirstBonus = AddSticker(card, "FirstWin", Hue::Red, 190.f).Turn(4.f).Top(0, 122);
+    // The star, the sticker and the coins each have a band of their own.
+    AddIcon(card, "icons/star_empty", 84.f).Top(0, 58);
+    parts.star = AddIcon(card, "icons/star", 84.f).Top(0, 58);
+    parts.coin = AddPriceTag(card, "gold", {}, 180.f).Top(6, 182).Label();
+    parts.FirstBonus = AddSticker(card, "FirstWin", Hue::Red, 190.f).Turn(4.f).Top(0, 128);
     const auto button = AddButton(card, hue, name, std::move(onTap), {204.f, 92.f}).Bottom(0, 60);
     button.Label().FontSize(32.f);
     const auto lock = AddPicture(button.Face(), Hued("button", Hue::Grey), {204.f, 92.f}).Tint(kBlack.WithAlpha(0.5f));

@@ -152,10 +152,10 @@ private:
         for (const ReachableButton& each : ReachableButtons()) {
             for (const Handler& handler : each.button->handlers) reachable.push_back(handler.name);
         }
-        throw std::runtime_error(fmt::format("level {} went on for {} hours; the last presses were {}; the open screens "
-                                             "are {}, and the buttons {}",
-                                             row.level, kLevelHours, Show(pressed), Show(OpenScreens()),
-                                             Show(reachable)));
+        throw std::runtime_error(
+            fmt::format("level {} went on for {} hours; the last presses were {}; the open screens "
+                        "are {}, and the buttons {}",
+                        row.level, kLevelHours, Show(pressed), Show(OpenScreens()), Show(reachable)));
     }
 
     void Tap(const std::string& operation) {

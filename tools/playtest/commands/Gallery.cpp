@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <ranges>
+#include <set>
 
 #include "../Command.h"
 #include "../Session.h"
@@ -75,6 +76,10 @@ const Command gallery("gallery FOLDER", [](Session& session, const Words& words)
 
     const int scene = Scene::Index();
     const auto before = OpenScreens();
+    std::set<const FormBase*> shownBefore;
+    for (const FormBase* form : Scene::FindAll<FormBase>()) {
+        if (form->IsShown()) shownBefore.insert(form);
+    }
     Answer drawn = Answer::array();
     std::string faults;
     for (const auto& [name, form] : forms) {
@@ -91,10 +96,12 @@ const Command gallery("gallery FOLDER", [](Session& session, const Words& words)
         }
         // Closes what this screen opened, the top first, and what closing it opened.
         for (int round = 0; round < 3 && CloseAllBut(before); ++round) session.Wait(kClosing);
-        // Shows again what it hid of what showed before, without what opening those would start, and puts back the
-        // currency bar, which some screens move down and only their buttons move back.
-        for (const auto& [otherName, other] : forms) {
-            if (std::ranges::count(before, otherName) && !other->IsShown()) other->object.SetActive(true);
+        // Some screens show others without opening them, and some hide what showed before without closing it: each
+        // screen's object is put back as it was, without what opening or closing would start. The currency bar goes
+        // back too, which some screens move down and only their buttons move back.
+        for (FormBase* other : Scene::FindAll<FormBase>()) {
+            const bool wanted = shownBefore.contains(other);
+            if (other->IsShown() != wanted) other->object.SetActive(wanted);
         }
         if (const auto* shared = ManageUIAllScene::current.Get(); shared && shared->formTitleCoinAndGem) {
             shared->formTitleCoinAndGem->ResetPosCurrency();
