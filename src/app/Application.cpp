@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <malloc.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -58,6 +59,9 @@ std::chrono::microseconds LengthOfStep(std::uint64_t frame) {
 }  // namespace
 
 Application::Application(Setup chosen) : setup(std::move(chosen)) {
+    // Atlas pages are freed and made again as screens come and go. Large blocks are mapped on their own, so that a
+    // freed page goes back to the system rather than leaving a hole that the next one may not fit.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     LogToStandardError();
     LogViewer::StartRecording();
     RequireGameFiles();

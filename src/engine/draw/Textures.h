@@ -48,7 +48,7 @@ public:
     void UnloadUnused();
     // Ends a frame, and frees the pages that nothing has been drawn from for `kFramesKept` frames.
     void EndFrame();
-    static constexpr std::uint64_t kFramesKept = 240;
+    static constexpr std::uint64_t kFramesKept = 60;
     int LoadedPages() const;
     // What the loaded pages take on the graphics card, in bytes.
     std::size_t LoadedBytes() const;
