@@ -28,7 +28,7 @@ using Unit = Done_DestroyByContact;
 
 // By kind of explosion: the effects in the plumage of the skins white, rust, slate, mint, gold and sky.
 constexpr std::array kExplosions{"feathers", "embers", "thunder", "leaves", "stars", "bubbles"};
-constexpr int kWhitePlumage = 0, kRustPlumage = 1, kGoldPlumage = 4;
+constexpr int kWhitePlumage = 0, kRustPlumage = 1;
 constexpr Color kStone = Color::Hex(0xb8a4a0), kHull = Color::Hex(0xc3d3ee);
 
 Template<ReciclePartical> Explosion(int plumage) { return EffectTemplate(kExplosions.at(plumage)); }
@@ -110,8 +110,9 @@ MoveInLine& AddDrift(Unit& unit) {
     return unit.object.Add<MoveInLine>();
 }
 
+// A chick hatches in the plumage of the hen that laid its egg, so it bursts into plain feathers, which suit any.
 Unit& AddChick(Object& root) {
-    Unit& chick = AddHen(root, "enemies/chick", kGoldPlumage);
+    Unit& chick = AddHen(root, "enemies/chick", kWhitePlumage);
     Point_Instantiate look;
     look.type_enemy = "enemies/chick";
     look.mySkinName = "gold";
