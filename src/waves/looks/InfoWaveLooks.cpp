@@ -79,6 +79,8 @@ Routine InfoWave::SetSkeleton(Ref<Rig> MySkeleton, int idGroup, int idEnemyInGro
         MySkeleton->Load(data);
         MySkeleton->Play("idle", true);
     }
+    // Out of step, as the look routine leaves a flock.
+    MySkeleton->Seek(Random::looks.Range(0.f, MySkeleton->Duration(MySkeleton->Animation())));
     co_await Seconds(Random::looks.Range(0.f, 0.01f));
     if (!MySkeleton) co_return;
     if (!egg && MySkeleton->object.IsActiveInHierarchy()) MySkeleton->SetSkin(skin);
