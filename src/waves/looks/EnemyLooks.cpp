@@ -117,8 +117,8 @@ void DataAnimEnemyByLevelCampaign::DeriveEachEnemy() {
             record.listEachGroupEnemyOfWave.resize(groups.size());
             for (int group = 0; group < std::ssize(groups); ++group)
                 record.listEachGroupEnemyOfWave[group].listInfoAnimEnemies.resize(groups[group]);
-            const auto slots = formation.Deal(single > 0 ? std::vector{looks.CachXepEnemy.front()} : looks.CachXepEnemy,
-                                              groups);
+            const auto slots =
+                formation.Deal(single > 0 ? std::vector{looks.CachXepEnemy.front()} : looks.CachXepEnemy, groups);
             for (const Point_Instantiate& slot : slots) {
                 const InfoAnimEnemy numbers = dataAnimEnemyBasic->Numbers(slot);
                 for (std::size_t j = 0; j < slot.x.size(); ++j)
