@@ -119,14 +119,18 @@ TEST_F(Waves, NothingStartsBeforeANewPlayersFirstTouch) {
     EXPECT_EQ(StoredInt{"Touch"}.Get(), 2);
 }
 
+// Also with each unit dressed from its own record, which the waves of other tables than the campaign's don't match.
 TEST_F(Waves, EveryModeRunsToItsVictory) {
     struct Case {
         int playType, level, waveCount;
+        bool codeNew = false;
     };
     for (const Case& mode :
          {Case{PlayType::kCampaign, 9, 5}, Case{PlayType::kTryOut, 0, 3}, Case{PlayType::kBoss, 2, 1},
-          Case{PlayType::kDesigned, 12, 1}, Case{PlayType::kDaily, 0, 1}}) {
-        SCOPED_TRACE(mode.playType);
+          Case{PlayType::kDesigned, 12, 1}, Case{PlayType::kDaily, 0, 1}, Case{PlayType::kCampaign, 9, 5, true},
+          Case{PlayType::kTryOut, 59, 3, true}, Case{PlayType::kDesigned, 12, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << mode.playType << (mode.codeNew ? " with CodeNew" : ""));
+        Stored::CodeNew.Set(mode.codeNew);
         StartQuietly(mode.playType, mode.level);
         ASSERT_TRUE(ClearToTheEnd(60.f));
         EXPECT_EQ(session->stateWinLose, StateWinLose::Win);

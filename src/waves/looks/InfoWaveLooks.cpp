@@ -59,6 +59,7 @@ void InfoWave::SetExplosion() const {
 // The working values are the routine's own: a unit that is dressed after its wait must wear its own skin, not that of
 // the last unit of the wave to start.
 Routine InfoWave::SetSkeleton(Ref<Rig> MySkeleton, int idGroup, int idEnemyInGroup) const {
+    if (!setAnimEnemyByLevelCampaignByLevelCampaign || !_animEnemyData) co_return;
     const int wave = WaveManager::Current->noOfWaveOfThisLevel - 1;
     const InfoAnimEnemy* look = setAnimEnemyByLevelCampaignByLevelCampaign->FindEnemy(
         ClassPlayerPreft::mandangchon.Get(), wave, idGroup, idEnemyInGroup);
