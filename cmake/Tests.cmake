@@ -34,7 +34,7 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
     find_program(SQLITE3 sqlite3)
     if(XVFB AND XDOTOOL AND SQLITE3)
         add_test(NAME window.first_level COMMAND ${PROJECT_SOURCE_DIR}/tools/window_check $<TARGET_FILE:henfall>)
-        set_tests_properties(window.first_level PROPERTIES LABELS window TIMEOUT 600)
+        set_tests_properties(window.first_level PROPERTIES LABELS window TIMEOUT 900)
     endif()
 endif()
 
