@@ -1,6 +1,7 @@
 #include "waves/looks/EnemyLooks.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/base/Data.h"
 #include "waves/InfoWave.h"
@@ -80,10 +81,10 @@ DataAnimEnemyByTypeOfWave::DataAnimEnemyByTypeOfWave(const DataAnimEnemyBasic& c
 DataAnimEnemyByLevelCampaign::DataAnimEnemyByLevelCampaign(const DataAnimEnemyBasic& catalogue, const Data& levels) {
     for (const Data& level : levels.Items()) {
         EachLevel& waves = listLevel.emplace_back();
+        std::vector<int>& singles = singleGroups.emplace_back();
         for (const Data& wave : level["waves"].Items()) {
             XEPCHUAN& looks = waves.listWave.emplace_back();
-            singleGroups.resize(listLevel.size());
-            singleGroups.back().push_back(wave.Get("soluongType30", 0));
+            singles.push_back(wave.Get("soluongType30", 0));
             if (!wave.Has("looks")) continue;
             looks.typeOfWave = wave.Get("formation", 0);
             looks.CachXepEnemy = catalogue.Looks(wave["looks"]);
@@ -94,7 +95,8 @@ DataAnimEnemyByLevelCampaign::DataAnimEnemyByLevelCampaign(const DataAnimEnemyBa
 
 void DataAnimEnemyByLevelCampaign::OnCreate() { DeriveEachEnemy(); }
 
-// Each unit wears what the wave's looks, dealt out as the spawner deals them, give its group and place.
+// A unit's record is the look that falls to its group and place when the wave's looks are dealt out over the groups
+// the way the spawner deals them.
 void DataAnimEnemyByLevelCampaign::DeriveEachEnemy() {
     listAllWaveOfLevels.clear();
     for (int level = 0; level < std::ssize(listLevel); ++level) {
