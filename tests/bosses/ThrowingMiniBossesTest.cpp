@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "BossFight.h"
 #include "bosses/mini/MiniBoss12.h"
@@ -220,8 +221,11 @@ TEST_F(BossFight, ASmallBodyShotDownBeforeTheHurlingFallsAtOnce) {
     first.done->TakeDamage(1e7f);
     Engine::Step();
     EXPECT_FALSE(first.object.IsActive());
+    // Every body that the row throws is back in play.
+    const auto thrown = std::size_t(boss.InfoBoss.rows.at(5).CountSmallBoss);
     EXPECT_TRUE(RunUntil([&] {
-        return std::ranges::all_of(boss.MiniBoss3SmallBosses, [](auto& small) { return small->object.IsActive(); });
+        return std::ranges::all_of(boss.MiniBoss3SmallBosses | std::views::take(thrown),
+                                   [](auto& small) { return small->object.IsActive(); });
     }));
 }
 

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include <climits>
 #include <map>
 #include <numeric>
 #include <set>
@@ -66,6 +69,12 @@ TEST_F(PrizeRulesTest, ABagThatIsEmptyOrPastItsSizeIsRefilled) {
     for (int slot = 0; slot < kBoxSlots; ++slot) StoredInts(kind.nameOfProbability)[slot].Set(0);
     bag.CickRD();
     EXPECT_EQ(Store::GetInt(kind.nameOfTime), 1);
+
+    // Tickets that a save edited by hand holds beyond what an integer can sum draw from the slots that hold them.
+    for (int slot = 0; slot < kBoxSlots; ++slot) StoredInts(kind.nameOfProbability)[slot].Set(0);
+    StoredInts(kind.nameOfProbability)[0].Set(INT_MAX);
+    StoredInts(kind.nameOfProbability)[5].Set(10);
+    for (int draw = 0; draw < 20; ++draw) EXPECT_THAT(bag.CickRD(), testing::AnyOf(0, 5));
 }
 
 TEST_F(PrizeRulesTest, CardsFollowTheirOddsAndEveryFifthPackAddsARareOne) {

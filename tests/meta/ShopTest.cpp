@@ -7,6 +7,7 @@
 #include "core/state/Timestamp.h"
 #include "core/texts/LanguageSheet.h"
 #include "core/util/Numbers.h"
+#include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "meta/packs/FighterSale.h"
@@ -14,6 +15,7 @@
 #include "meta/packs/ThirtyDayPack.h"
 #include "meta/shop/FormDonate.h"
 #include "meta/shop/FormOffer.h"
+#include "meta/shop/FormRemoveAdsPopUpBig.h"
 #include "meta/shop/FormShopCoin.h"
 #include "meta/vip/VipStatic.h"
 #include "meta/wheel/WheelPrizes.h"
@@ -75,6 +77,18 @@ TEST_F(ShopTest, WhatIsBoughtOnceIsGoneAtOnceAndInLaterScenes) {
     Enter();
     Shop().Open();
     for (const auto& [pack, item] : items) EXPECT_FALSE((Shop().*item)->IsActive()) << pack;
+}
+
+// The shop and the ads agree that only 1 means the ads are gone, so the offer to remove them is still there to show.
+TEST_F(ShopTest, AnOddStoredValueForTheRemovedAdsKeepsTheOfferToRemoveThem) {
+    removeAdsForever.Set(2);
+    EnterGameplay();
+    Shop().UpdateRemoveAdsForever();
+    Engine::Step();
+    ASSERT_TRUE(ManageUIAllScene::current->formRemoveAdsPopUpBig);
+    EXPECT_TRUE(Shop().removeadsForever->IsActive());
+    ManageUIAllScene::current->formRemoveAdsPopUpBig->IntroduceRemoveAds();
+    EXPECT_TRUE(ManageUIAllScene::current->formRemoveAdsPopUpBig->isOpened);
 }
 
 TEST_F(ShopTest, AVideosCoolDownFollowsTheUserClassAndOutlastsTheScene) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "support/Programs.h"
 #include "support/TempFolder.h"
@@ -65,6 +67,34 @@ TEST(Playtest, TheSameSeedGivesTheSameRunWhetherOrNotItIsDrawn) {
     const std::string plain = hash("off", "7");
     EXPECT_EQ(hash("on", "7"), plain);
     EXPECT_NE(hash("off", "8"), plain);
+}
+
+// Home and play, a hundred times each: what a scene makes, its end frees.
+TEST(Playtest, ObjectsAndMemoryStayFlatOverAHundredSceneSwitches) {
+    const auto switches = [](int count) {
+        std::string lines;
+        for (int round = 0; round < count; ++round) {
+            lines +=
+                "play 5\nuntil playing 20\nwithin 2 press UIGameplayManager.Pause\n"
+                "within 2 press FormPause.HomeBtn\nuntil home 10\narrive\n";
+        }
+        return lines + "stats\n";
+    };
+    const Outcome outcome = Play(
+        "set TutorialStart 1\nset TutorialUpgrade 1\nset StartOffer 1\nset removeAdsForever 1\n"
+        "set level_name 10\nstart\narrive\n" +
+        switches(10) + switches(100));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    std::vector<nlohmann::json> measures;
+    std::istringstream lines(outcome.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"objects\"") != std::string::npos) measures.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(measures.size(), 2u);
+    EXPECT_EQ(measures[1]["objects"], measures[0]["objects"]);
+#ifndef __SANITIZE_ADDRESS__  // Which keeps freed memory aside.
+    EXPECT_LT(measures[1]["memoryMiB"].get<double>(), measures[0]["memoryMiB"].get<double>() + 8.0);
+#endif
 }
 
 TEST(Playtest, ThePlayerIsToldOfAnUnreadableSave) {

@@ -1,6 +1,8 @@
 #include "meta/boxes/BoxBag.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
 #include "core/state/ClassPlayerPreft.h"
@@ -103,17 +105,20 @@ void BoxBag::Refill() const {
     for (int slot = 0; slot < kBoxSlots; ++slot) Tickets(slot).Set(kind.Boiso * newSX[slot]);
 }
 
+// A save edited by hand can hold more tickets than an integer sums.
 int BoxBag::TicketsLeft() const {
-    int total = 0;
+    std::int64_t total = 0;
     for (int slot = 0; slot < kBoxSlots; ++slot) total += std::max(Tickets(slot).Get(), 0);
-    return total;
+    return int(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
 }
 
 int BoxBag::SlotOfTicket(int ticket) const {
-    for (int slot = 0;; ++slot) {
-        ticket -= std::max(Tickets(slot).Get(), 0);
-        if (ticket < 0) return slot;
+    std::int64_t left = ticket;
+    for (int slot = 0; slot < kBoxSlots; ++slot) {
+        left -= std::max(Tickets(slot).Get(), 0);
+        if (left < 0) return slot;
     }
+    return 0;
 }
 
 }  // namespace hf

@@ -148,7 +148,8 @@ void FormShopCoin::UpdateBuyX2CoinForever() {
 }
 
 void FormShopCoin::UpdateRemoveAdsForever() {
-    const bool hasAds = ClassPlayerPreft::removeAdsForever.Get() == 0;
+    // As the ads see it: they are gone only for 1.
+    const bool hasAds = ClassPlayerPreft::removeAdsForever.Get() != 1;
     removeadsForever->SetActive(hasAds);
     for (const auto& mark : SymbolAds) mark->SetActive(hasAds);
 

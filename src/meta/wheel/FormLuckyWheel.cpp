@@ -14,16 +14,6 @@
 #include "services/remote/RemoteSetting.h"
 
 namespace hf {
-namespace {
-
-// Either may be gone already while the scene is taken down.
-void ShowHomeMenu(bool shown) {
-    const auto home = ManagerUIHome::current;
-    if (home && home->formMenuHome) home->formMenuHome->object.SetActive(shown);
-}
-
-}  // namespace
-
 float FormLuckyWheel::Price() {
     return float(RemoteSetting::current->CoinToUseLuckyWheel) * VipStatic::BenefitFloat(VipBenefit::kWheelPrice);
 }
@@ -44,10 +34,6 @@ void FormLuckyWheel::Close() {
     Timers().isSetLucKyWheelFreeTextTime = false;
     CurrencyBar()->isOpen = false;
 }
-
-void FormLuckyWheel::OnEnable() { ShowHomeMenu(false); }
-
-void FormLuckyWheel::OnDisable() { ShowHomeMenu(true); }
 
 void FormLuckyWheel::OnUpdate() {
     const int spins = ClassPlayerPreft::CurrentSpin.Get();

@@ -26,8 +26,6 @@ public:
 
     void Open() override;
     void Close() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
 };
 

@@ -1,3 +1,4 @@
+#include "core/sound/SoundAndMusicController.h"
 #include "engine/rig/Rig.h"
 #include "meta/boxes/FormLuckyBox.h"
 #include "meta/calendar/FormDailyGift.h"
@@ -37,16 +38,45 @@ Widget<Button> AddEntry(Object& parent, Picture icon, const char* caption, Handl
 
 Widget<Image> AddEntryBadge(const Widget<Button>& entry) { return AddBadge(PartOf(entry, "Plate")); }
 
+// The logo drops in when the home scene opens, and each of its beats has a sound: a swoop, a thud and a cluck.
+void AddLogo(Object& title, const SoundAndMusicController* speaker) {
+    const auto logo = AddWidget<Rig>(title, "Logo", {}, "title_logo").Scale(0.84f);
+    auto& sounds = logo.object.Add<ControlerLogo>();
+    sounds.skeletonGraphic = logo;
+    sounds.idle = {"idle", "arrive"};
+    for (const auto& [event, number] : {std::pair{"swoop", 16}, {"land", 18}, {"cluck", 22}}) {
+        sounds.event1.emplace_back(event);
+        sounds.sound.push_back(speaker ? speaker->audioSound.at(std::size_t(number)) : Ref<AudioSource>());
+    }
+}
+
+// A hen that flies to and fro under the logo, from behind the left column to the right.
+void AddFlyingHen(Object& screen) {
+    const auto hen = AddWidget<Rig>(screen, "Hen", {}, "title_hen", "idle").Scale(0.85f).With<Rock>(5.f, 2.9f);
+    hen->SetSkin("rust");
+    hen->timeScale = 1.15f;
+    hen.object.Add<Controler_Chicken_home>().y = -0.2f;
+}
+
+// A hen that flinches, flapping and flashing, for two seconds after a tap.
+void AddTappableHen(Object& screen) {
+    const auto hen = AddTitleHen(screen, "slate", {122, 262}, 0.7f, 2.7f);
+    auto& flinch = hen.object.Add<gate>();
+    flinch.trung_dan = "hit";
+    flinch.binhthuong = "idle";
+    AddWidget<Button>(hen, "Target", {150, 150})->Bind(OP(flinch, Busy));
+}
+
 // The planet lies on the level menu, under the home menu, so that a pop-up that stands in for the home menu still has
 // the scene below its shade.
-void AddScenery(Object& screen, Object& levelMenu) {
+void AddScenery(Object& screen, Object& levelMenu, const SoundAndMusicController* speaker) {
     AddPicture(levelMenu, "title/planet").Bottom(0, 120).object.SetSiblingIndex(0);
     const auto title = AddNode(screen).Top(0, 200);
     AddGlow(title, 700, Color::Hex(0x9a3cf0, 0.7f));
-    AddPicture(title, "title/logo").Scale(0.84f).With<Bob>(5.f, 3.4f);
+    AddLogo(title, speaker);
 
-    AddTitleHen(screen, "rust", {-108, 236}, 0.85f, 2.1f);
-    AddTitleHen(screen, "slate", {122, 262}, 0.7f, 2.7f);
+    AddFlyingHen(screen);
+    AddTappableHen(screen);
     AddClimbingShip(screen, 30, 0.95f);
 }
 
@@ -124,10 +154,17 @@ void AddFormMenuHome(Stage& stage) {
 void DressHomeMenu(Stage& stage) {
     const ManagerUIHome& home = *stage.home;
     FormMenuHome& menu = *home.formMenuHome;
-    AddScenery(menu.object, home.formMenuLevel->object);
+    // The speaker is made on the first stage, and is not yet the shared one while that stage is put together.
+    const auto made = stage.root.FindAllInChildren<SoundAndMusicController>();
+    const auto kept = SoundAndMusicController::Instance();
+    AddScenery(menu.object, home.formMenuLevel->object, kept ? kept.operator->() : made.empty() ? nullptr : made[0]);
     AddSideEntries(menu, home);
     AddOfferEntries(menu);
     AddBottomTiles(menu, home);
+    // The wheel fills the screen, and the home menu goes while it shows.
+    auto& wheelCovers = home.formLuckyWheel->object.Add<TransformMainMenu2>();
+    wheelCovers.another = {menu.object};
+    wheelCovers.isSetOnEnable = wheelCovers.isSetOnDiable = true;
     AddIconButton(menu.object, Hue::Indigo, "icons/settings", OP(*home.formSetup, Open), 80)
         .Pin(Anchor::kTopLeft, 48, -46);
 

@@ -1,3 +1,7 @@
+#include <array>
+
+#include "engine/rig/Rig.h"
+#include "meta/decor/Decorations.h"
 #include "meta/modes/FormEndless.h"
 #include "scenes/Assemblies.h"
 #include "scenes/kit/Kit.h"
@@ -28,6 +32,22 @@ EachRewardsHighestWaveEndLess AddReward(FormEndless& form, Object& ladder, int r
     return parts;
 }
 
+// Beside the play button, an enemy of a kind drawn at random drops in with each opening, looks round, flaps, clucks and
+// waits.
+void AddChallenger(Object& body) {
+    const auto figure = AddWidget<Rig>(body, "Challenger", {}, "enemies/hen").Bottom(288, 96).Scale(0.78f);
+    auto& parade = figure.object.Add<RandomSkeleton>();
+    parade.skeletonGraphic = figure;
+    for (const auto& [kind, skins] : {std::pair{"enemies/hen", std::array{"white", "rust"}},
+                                      {"enemies/fatty", std::array{"slate", "gold"}},
+                                      {"enemies/goggler", std::array{"mint", "sky"}}}) {
+        parade.AllSpin.push_back({kind,
+                                  {"parade_enter", "parade_look", "parade_flap", "parade_cluck", "idle"},
+                                  {"parade_landed", "parade_looked", "parade_flapped", "parade_clucked"},
+                                  {skins.begin(), skins.end()}});
+    }
+}
+
 }  // namespace
 
 void AddFormEndless(Stage& stage) {
@@ -48,6 +68,7 @@ void AddFormEndless(Stage& stage) {
         form.newListGroup[reward] = AddReward(form, ladder, reward);
     }
     AddButton(body, Hue::Gold, "Play", OP(form, PressEndLess), {420.f, 120.f}).Bottom(0, 84).With<Pulse>(0.03f);
+    AddChallenger(body);
 }
 
 }  // namespace hf

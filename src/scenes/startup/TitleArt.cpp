@@ -5,11 +5,11 @@
 
 namespace hf {
 
-void AddTitleHen(Object& parent, const char* skin, Vec2 place, float scale, float period) {
+Widget<Rig> AddTitleHen(Object& parent, const char* skin, Vec2 place, float scale, float period) {
     const auto hen = AddWidget<Rig>(parent, "Hen", {}, "title_hen", "idle").At(place.x, place.y).Scale(scale);
     hen->SetSkin(skin);
     hen->timeScale = 2.4f / period;
-    hen.Turn(place.x * -0.06f).With<Bob>(16.f, period).With<Rock>(5.f, period * 1.4f);
+    return hen.Turn(place.x * -0.06f).With<Bob>(16.f, period).With<Rock>(5.f, period * 1.4f);
 }
 
 void AddClimbingShip(Object& parent, float y, float scale) {

@@ -195,13 +195,14 @@ Routine Done_GameController::ShowEndlessResult() {
     const StoredInt record = Stored::kHighScore[Stored::kEndlessRecord];
     if (wavesPassed > record.Get()) record.Set(wavesPassed);
     Vek_Interface::Current->LogEventInt("HighestWaveEndless", record.Get());
+    // Paid with the record, in one frame.
+    coinAddOnVictory = Rewards::EndlessCoins(wavesPassed);
+    Earn_gift::Earn("gold", coinAddOnVictory);
     co_await Seconds(0.1f);
 
-    coinAddOnVictory = Rewards::EndlessCoins(wavesPassed);
     FormWinCampaign& result = *Screens().formWinCampaign;
     result.Updatetotal_victory(std::to_string(wavesPassed), kTotalIsWave);
     result.UpdateTxtCoin(coinAddOnVictory);
-    Earn_gift::Earn("gold", coinAddOnVictory);
     result.X2AllEndGame(coinAddOnVictory, BonusCoin);
     Screens().formAllButon->OpenButtonOnEndless();
 }

@@ -93,6 +93,7 @@ void Done_GameController::ShowVictory() {
         PayVictory();
         StartRoutine(Wait_for_victory_boss());
     } else if (PlayType::IsDaily(Stored::typePlay.Get())) {
+        Screens().formWinChallenger->Earn();
         StartRoutine(Wait_For_Victory_Daily());
     }
 }

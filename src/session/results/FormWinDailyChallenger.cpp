@@ -36,7 +36,6 @@ void FormWinDailyChallenger::Open() {
     const int run = Stored::typeResult.Get();
     ShowOffer(run);
     SetGift();
-    if (isVictory) Earn();
     ManagerUIIngame::current->mashShadowInGame->SetActive(false);
     FormBase::Open();
     SetFirstShow();

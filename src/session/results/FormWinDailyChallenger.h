@@ -31,8 +31,9 @@ public:
     Ref<Object> animationCard;
     Ref<Object> btnx2, btnX4;
 
-    // Pays the reward of a win.
     void Open() override;
+    // Pays the reward of a win, in the frame that decides it. The card drawn shows when the screen opens.
+    void Earn() const;
     void SetNameBoss(const std::string& nameBoss) const;
 
     void BuyIAPX2() const;
@@ -44,7 +45,6 @@ public:
 private:
     void ShowOffer(int run) const;
     void SetGift() const;
-    void Earn() const;
     void SetFirstShow() const;
     Routine Reveal(int run) const;
     void StartPaidRun(int run, int nextStep);

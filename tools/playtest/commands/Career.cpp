@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
@@ -15,7 +16,9 @@
 #include "meta/fighters/FighterRules.h"
 #include "meta/fighters/FormFighter.h"
 #include "session/Done_GameController.h"
+#include "session/fighter/FighterData.h"
 #include "session/hud/FormMiniShop.h"
+#include "waves/WaveManager.h"
 
 namespace hf::playtest {
 namespace {
@@ -47,9 +50,17 @@ constexpr std::array kWaysOn{
     "FormSaleFighter.Close",
     "FormAllButon.Home",
 };
-// When nothing above shows for a while, a screen that the career has no use for is closed by one of these.
-constexpr std::array kWayOutEndings{".Close", ".Back", ".Close_", ".BackEndless", ".DonBuyDonate", ".No"};
-constexpr float kLook = 0.5f, kIdleSeconds = 3.f, kLevelHours = 1.f;
+// When nothing above shows for a while, a screen that the career has no use for is closed: by an operation that starts
+// with one of these, or is one of those.
+constexpr std::array<std::string_view, 2> kWayOutStarts{"Close", "Back"};
+constexpr std::array<std::string_view, 4> kWaysOut{"DonBuyDonate", "No", "OnClickNoThanks", "Skip"};
+
+bool IsWayOut(std::string_view operation) {
+    const std::string_view method = operation.substr(operation.find('.') + 1);
+    return std::ranges::any_of(kWayOutStarts, [&](std::string_view start) { return method.starts_with(start); }) ||
+           std::ranges::count(kWaysOut, method) > 0;
+}
+constexpr float kLook = 0.5f, kIdleSeconds = 3.f, kStallMinutes = 20.f;
 
 // The boosters that a losing player buys for the next try, the dearest last: a bullet level, a shield, a life.
 constexpr std::array kBoostersToBuy{BoosterType::B, BoosterType::Shield, BoosterType::Life};
@@ -68,6 +79,10 @@ struct Row {
     int level = 0, tries = 0;
     float seconds = 0.f;
     int coins = 0, gems = 0;
+    // The fighters owned, and the highest power among them.
+    int fighters = 0, power = 0;
+    // The wave, from 1, in which each lost try ended.
+    std::vector<int> losses;
 };
 
 class Career {
@@ -79,12 +94,11 @@ public:
         Command::Run(session, Words("autopilot on"));
         const float begin = session.Seconds();
         while (const auto level = NextLevel()) {
-            if (row.level != *level) {
-                row = Row{.level = *level};
-                levelBegan = session.Seconds();
-            }
+            if (row.level != *level) row = Row{.level = *level};
             if (row.tries >= maxTries) {
+                // The level that it gave up on is the last row.
                 stuck = true;
+                rows.push_back(row);
                 break;
             }
             Step();
@@ -96,7 +110,10 @@ public:
                             {"tries", each.tries},
                             {"seconds", int(each.seconds)},
                             {"coins", each.coins},
-                            {"gems", each.gems}});
+                            {"gems", each.gems},
+                            {"fighters", each.fighters},
+                            {"power", each.power},
+                            {"losses", each.losses}});
         }
         return Answer{{"finished", !stuck},
                       {"levels", list},
@@ -124,7 +141,7 @@ private:
     int TotalTries() const {
         int tries = 0;
         for (const Row& each : rows) tries += each.tries;
-        return tries + (stuck ? row.tries : 0);
+        return tries;
     }
 
     // Plays a session out, or makes one move toward the next.
@@ -136,8 +153,12 @@ private:
         if (!InGameplay()) {
             if (HasButton(buttons, "FormMiniShop.StartPlay")) return Start();
             const std::string onMap = "ChosenLvByRayCast.TapLevel:" + std::to_string(row.level);
-            if (HasButton(buttons, onMap)) {
-                Tap(onMap);
+            if (std::ranges::count(OpenScreens(), "FormCampaign") > 0) {
+                // The map scrolls to the level, which something may cover for a while.
+                try {
+                    Tap(onMap);
+                } catch (const std::runtime_error&) {
+                }
                 return session.Wait(1.f);
             }
             if (HasButton(buttons, "FormMenuHome.AutoSelect")) return hasShopped ? ChooseLevel() : Shop();
@@ -146,22 +167,26 @@ private:
         session.Wait(kLook);
     }
 
-    void CheckTime() const {
-        if (session.Seconds() - levelBegan < kLevelHours * 3600.f) return;
+    // Fails on a session, or a way between two, that lasts too long.
+    void CheckTime() {
+        if (session.Seconds() - stillSince < kStallMinutes * 60.f) return;
         std::vector<std::string> reachable;
         for (const ReachableButton& each : ReachableButtons()) {
             for (const Handler& handler : each.button->handlers) reachable.push_back(handler.name);
         }
+        const std::string where = InGameplay()
+                                      ? fmt::format(" in wave {} ({})", WaveManager::Current->noOfWaveOfThisLevel,
+                                                    Show(Command::Run(session, Words("state"))))
+                                      : std::string();
         throw std::runtime_error(
-            fmt::format("level {} went on for {} hours; the last presses were {}; the open screens "
-                        "are {}, and the buttons {}",
-                        row.level, kLevelHours, Show(pressed), Show(OpenScreens()), Show(reachable)));
+            fmt::format("level {} stood still{} for {} minutes; the last presses were {}; the open screens are {}, and "
+                        "the buttons {}",
+                        row.level, where, kStallMinutes, Show(pressed), Show(OpenScreens()), Show(reachable)));
     }
 
     void Tap(const std::string& operation) {
         Press(session, operation);
         pressed.push_back(operation);
-        fmt::print(stderr, "DEBUG {} {}\n", session.Seconds(), operation);
         if (pressed.size() > 12) pressed.erase(pressed.begin());
     }
 
@@ -170,7 +195,11 @@ private:
         const auto buttons = ReachableButtons();
         for (const char* operation : kWaysOn) {
             if (!HasButton(buttons, operation)) continue;
-            Tap(operation);
+            // One that slides in may move under the finger; it is tried again.
+            try {
+                Tap(operation);
+            } catch (const std::runtime_error&) {
+            }
             idleSince = session.Seconds();
             session.Wait(kLook);
             return true;
@@ -180,21 +209,33 @@ private:
 
     void Play() {
         const int level = Stored::mandangchon.Get() + 1;
-        const float begin = session.Seconds();
+        const float begin = stillSince = session.Seconds();
         static const Condition::Test over = Condition::Find("over");
+        int score = -1;
+        float scoredAt = begin;
+        int gaveUpIn = 0;
         while (InGameplay() && !over()) {
             CheckTime();
+            const Done_GameController& controller = *Done_GameController::Current;
+            if (std::exchange(score, controller.campaignScore) != controller.campaignScore)
+                scoredAt = session.Seconds();
+            if (IsTrapped(controller, session.Seconds() - scoredAt)) {
+                gaveUpIn = WaveManager::Current->noOfWaveOfThisLevel;
+                GiveUp();
+                break;
+            }
             // A tutorial may stop the play to point at something.
             if (!PressWayOn()) session.Wait(kLook);
         }
-        if (!InGameplay()) throw std::runtime_error("the session ended with no outcome");
-        const bool won = Done_GameController::Current->stateWinLose == StateWinLose::Win;
+        if (!InGameplay() && gaveUpIn == 0) throw std::runtime_error("the session ended with no outcome");
+        const bool won = gaveUpIn == 0 && Done_GameController::Current->stateWinLose == StateWinLose::Win;
         hasShopped = false;
+        stillSince = session.Seconds();
         // A tutorial or a replay may have started another level than the one in hand.
         if (level != row.level) return;
         ++row.tries;
         row.seconds += session.Seconds() - begin;
-        if (!won) return;
+        if (!won) return row.losses.push_back(gaveUpIn > 0 ? gaveUpIn : WaveManager::Current->noOfWaveOfThisLevel);
         // The reward is paid as the results come up.
         for (const float shown = session.Seconds() + 20.f; session.Seconds() < shown; session.Wait(kLook)) {
             if (std::ranges::count(OpenScreens(), "FormAllButon") > 0) break;
@@ -203,19 +244,41 @@ private:
         CountPurse();
     }
 
+    // Dodging can leave the ship above a formation that it can't fly back through, where no shot can reach it.
+    static bool IsTrapped(const Done_GameController& controller, float secondsSinceScoring) {
+        constexpr float kHighUp = 1.5f, kPatience = 60.f;
+        return controller.Game_state && secondsSinceScoring > kPatience && controller.fighter->Position().y > kHighUp;
+    }
+
+    // What a player does there: leaves the level from the pause screen, and tries it again.
+    void GiveUp() {
+        Tap("UIGameplayManager.Pause");
+        session.Wait(kLook);
+        Tap("FormPause.HomeBtn");
+        for (const float limit = session.Seconds() + 30.f; InGameplay(); session.Wait(kLook)) {
+            if (session.Seconds() > limit) throw std::runtime_error("the pause screen did not lead home");
+        }
+    }
+
     void CountPurse() {
         Row& won = rows.back();
         won.coins = Stored::gold.Get();
         won.gems = Stored::gem.Get();
-        fmt::print(stderr, "career: level {:2}  {:2} {}  {:5.0f} s  {:7} coins  {:4} gems\n", won.level, won.tries,
-                   won.tries == 1 ? "try " : "tries", won.seconds, won.coins, won.gems);
+        for (int fighter = 0; fighter < kFighterCount; ++fighter) {
+            if (!OwnsFighter(fighter)) continue;
+            ++won.fighters;
+            won.power = std::max(won.power, Stored::GetPower(fighter));
+        }
+        fmt::print(
+            stderr, "career: level {:2}  {:2} {}  {:5.0f} s  {:7} coins  {:4} gems  {} fighters, power {:2}  {}\n",
+            won.level, won.tries, won.tries == 1 ? "try " : "tries", won.seconds, won.coins, won.gems, won.fighters,
+            won.power, won.losses.empty() ? "" : "lost in waves " + fmt::format("{}", fmt::join(won.losses, " ")));
     }
 
     void CloseSomething(const std::vector<ReachableButton>& buttons) {
         for (const ReachableButton& each : buttons) {
             for (const Handler& handler : each.button->handlers) {
-                const auto endsIt = [&](std::string_view ending) { return handler.name.ends_with(ending); };
-                if (std::ranges::none_of(kWayOutEndings, endsIt)) continue;
+                if (!IsWayOut(handler.name)) continue;
                 Tap(std::string(handler.name));
                 idleSince = session.Seconds();
                 return;
@@ -232,17 +295,24 @@ private:
         // The first visit has a tutorial, which ends at home.
         while (PressWayOn()) continue;
         if (std::ranges::count(OpenScreens(), "FormFighter") == 0) return;
-        while (const auto step = CheapestStep()) {
-            const auto& [fighter, track] = *step;
-            const UpgradeTrack ladder(fighter, track);
-            const int before = ladder.Level();
-            if (ManagerUIHome::current->formFighter->indexChooseFighter != fighter) {
-                Tap("FormFighter.ChosenPlayer:" + std::to_string(fighter));
+        // Upgrades first, since they stay; then a new fighter, whose drops come in play.
+        while (true) {
+            if (const auto step = CheapestStep()) {
+                const auto& [fighter, track] = *step;
+                const UpgradeTrack ladder(fighter, track);
+                const int before = ladder.Level();
+                ShowFighter(fighter);
+                Tap(track == Track::Power ? "FormFighter.Upgrade_power" : "FormFighter.Upgrade_limitlv");
                 session.Wait(kLook);
+                if (ladder.Level() == before) throw std::runtime_error("an upgrade that the purse covers was not made");
+            } else if (const auto fighter = FighterForSale()) {
+                ShowFighter(*fighter);
+                Tap("FormFighter.BuyByGold");
+                session.Wait(kLook);
+                if (!OwnsFighter(*fighter)) throw std::runtime_error("a fighter that the purse covers was not sold");
+            } else {
+                break;
             }
-            Tap(track == Track::Power ? "FormFighter.Upgrade_power" : "FormFighter.Upgrade_limitlv");
-            session.Wait(kLook);
-            if (ladder.Level() == before) throw std::runtime_error("an upgrade that the purse covers was not made");
         }
         Tap("FormFighter.Close");
         session.Wait(1.f);
@@ -252,6 +322,22 @@ private:
     void ChooseLevel() {
         Tap("FormMenuHome.AutoSelect");
         session.Wait(1.f);
+    }
+
+    void ShowFighter(int fighter) {
+        if (ManagerUIHome::current->formFighter->indexChooseFighter == fighter) return;
+        Tap("FormFighter.ChosenPlayer:" + std::to_string(fighter));
+        session.Wait(kLook);
+    }
+
+    // The first fighter that is for sale, and that the purse covers.
+    static std::optional<int> FighterForSale() {
+        for (int fighter = 0; fighter < kFighterCount; ++fighter) {
+            const InfoFighter& record = FighterData::Records().at(std::size_t(fighter));
+            if (OwnsFighter(fighter) || Stored::LevelName.Get() < LevelToBuyFighter(fighter)) continue;
+            if ((record.isBuyByGem ? Stored::gem : Stored::gold).Get() >= record.priceGold) return fighter;
+        }
+        return std::nullopt;
     }
 
     // The open upgrade step that the purse covers, and that costs the least.
@@ -308,15 +394,33 @@ private:
     std::vector<Row> rows;
     Row row;
     bool stuck = false, hasShopped = false;
-    float idleSince = 0.f, levelBegan = 0.f;
+    float idleSince = 0.f, stillSince = 0.f;
     std::vector<std::string> pressed;
 };
 
-const Command career("career LEVELS [DIFFICULTY] [TRIES]", [](Session& session, const Words& words) {
+// Writes the store of a player who owns every fighter at the top of both ladders, and has cleared the campaign at each
+// difficulty below this one.
+void Veteran(int difficulty) {
+    for (int fighter = 0; fighter < kFighterCount; ++fighter) {
+        if (!OwnsFighter(fighter)) GrantOwnership(fighter);
+        Stored::SetPower(fighter, UpgradeTrack(fighter, Track::Power).MaxLevel());
+        Stored::SetLimitLv(fighter, UpgradeTrack(fighter, Track::Limit).MaxLevel());
+    }
+    if (difficulty == Difficulty::kNormal) return;
+    Stored::LevelName.Set(std::max(Stored::LevelName.Get(), kCampaignLevelCount));
+    int stars = kCampaignLevelCount;
+    for (int level = 0; level < kCampaignLevelCount && difficulty == Difficulty::kHell; ++level, ++stars) {
+        if (Stored::level_name_hard(level) == 0) Stored::Setlevel_name_hard(level);
+    }
+    Stored::Star_Campaign.Set(std::max(Stored::Star_Campaign.Get(), stars));
+}
+
+const Command career("career LEVELS [DIFFICULTY] [maxed]", [](Session& session, const Words& words) {
+    constexpr int kTriesAllowed = 30;
     const int levels = std::clamp(words.Int(0), 1, kCampaignLevelCount);
     const int difficulty = words.Count() > 1 ? words.Choice(1, {"normal", "hard", "hell"}) : Difficulty::kNormal;
-    const int tries = words.Count() > 2 ? words.Int(2) : 30;
-    return Career(session, levels, difficulty, tries).Run();
+    if (words.Count() > 2 && words.Choice(2, {"maxed"}) == 0) Veteran(difficulty);
+    return Career(session, levels, difficulty, kTriesAllowed).Run();
 });
 
 }  // namespace

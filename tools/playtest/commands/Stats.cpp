@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <numeric>
@@ -56,6 +58,14 @@ double Percentile(std::vector<double> times, std::size_t percent) {
     return times.empty() ? 0.0 : Rounded(times[(times.size() * percent + 99) / 100 - 1]);
 }
 
+// What the process holds in memory now, which counts the driver's and the libraries' share too.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return std::round(double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) * 10.0) / 10.0;
+}
+
 // The most memory that the process has held, in MiB.
 double PeakMiB() {
     std::ifstream status("/proc/self/status");
@@ -89,6 +99,7 @@ const Command stats("stats", [](Session& session, const Words&) {
                   {"peakMiB", PeakMiB()},
                   {"renderer", measures.renderer},
                   {"objects", Scene::ObjectCount()},
+                  {"memoryMiB", ResidentMiB()},
                   {"errors", Errors::Count() - measures.errorsBefore},
                   {"hash", HashOfGame()}};
 });
