@@ -25,9 +25,10 @@ void InfoWave::RunIMethorInGame() {
 
     PrepareWave();
     PlaceUnits();
-    if (!IsBossOnSpaw) {
+    // With "CodeNew" each unit has already been dressed from its own record.
+    if (!IsBossOnSpaw && !ClassPlayerPreft::CodeNew.Get()) {
         translate_color();
-        if (!ClassPlayerPreft::CodeNew.Get()) SetExplosion();
+        SetExplosion();
     }
     ManageSpawPresent::current->Spaw();
     for (const auto& unit : EnemyMethor) unit->RunIMethorInGame();
@@ -54,12 +55,12 @@ void InfoWave::PlaceUnits() {
             EnemyMethor.emplace_back(unit);
             ListDone.emplace_back(unit);
             ListAllColor[group].listDone.emplace_back(unit);
-            SetUpUnit(unit);
+            SetUpUnit(unit, int(group), place);
         }
     }
 }
 
-void InfoWave::SetUpUnit(Done_DestroyByContact& unit) const {
+void InfoWave::SetUpUnit(Done_DestroyByContact& unit, int group, int place) const {
     unit.controller = controller;
     unit.object.SetScale(scale * 0.8f);
     unit.scoreValue = score;
@@ -70,6 +71,7 @@ void InfoWave::SetUpUnit(Done_DestroyByContact& unit) const {
         const int own = isEgg ? HealthOfEgg : health;
         const int chicks = isEgg ? health - HealthOfEgg : HealthOfEgg;
         unit.Translate_heart(float(own), float(chicks), _typeOfWave == kHeavyFormation);
+        if (ClassPlayerPreft::CodeNew.Get()) unit.StartRoutine(SetSkeleton(unit.skeletonEnemy, group, place));
     }
 
     if (isEgg) {

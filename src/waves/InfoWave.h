@@ -11,9 +11,11 @@
 
 namespace hf {
 
+class DataAnimEnemyBasic;
 class DataAnimEnemyByLevelCampaign;
 class DataAnimEnemyByTypeOfWave;
 class ReciclePartical;
+class Rig;
 
 // How many units each group of a formation holds.
 struct Count {
@@ -50,6 +52,7 @@ public:
     Ref<Object> Player;
     Ref<DataAnimEnemyByLevelCampaign> setAnimEnemyByLevelCampaignByLevelCampaign;
     Ref<DataAnimEnemyByTypeOfWave> _dataAnimEnemyByTypeOfWave;
+    Ref<DataAnimEnemyBasic> _animEnemyData;
     Point_Instantiate egg_example;
 
     // --- Set for each wave
@@ -102,7 +105,7 @@ public:
 
 private:
     void PlaceUnits();
-    void SetUpUnit(Done_DestroyByContact& unit) const;
+    void SetUpUnit(Done_DestroyByContact& unit, int group, int place) const;
     void ArmEgg(Done_DestroyByContact& egg) const;
     void ArmDive(Done_DestroyByContact& unit) const;
 
@@ -113,6 +116,8 @@ private:
     // Puts the looks on the units that they name.
     void translate_color() const;
     void SetExplosion() const;
+    // Dresses one unit from its own look record, in the mode that the stored flag "CodeNew" selects.
+    Routine SetSkeleton(Ref<Rig> MySkeleton, int idGroup, int idEnemyInGroup) const;
 
     // The template of this wave's units.
     Template<Done_DestroyByContact> Done;

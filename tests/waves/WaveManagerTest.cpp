@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/base/Data.h"
 #include "engine/rig/Rig.h"
 #include "engine/ui/Text.h"
@@ -67,6 +69,17 @@ protected:
             seconds);
     }
 
+    // Each unit's rig and skin, by group and place.
+    std::vector<std::vector<std::pair<std::string, std::string>>> Dress() const {
+        std::vector<std::vector<std::pair<std::string, std::string>>> groups;
+        for (const ListDoneColor& group : spawner->ListAllColor) {
+            auto& units = groups.emplace_back();
+            for (const auto& unit : group.listDone)
+                units.emplace_back(unit->skeletonEnemy->RigName(), unit->skeletonEnemy->Skin());
+        }
+        return groups;
+    }
+
     const std::string& Title() const { return waves->titleText->myText->text; }
 
     Ref<WaveManager> waves;
@@ -106,14 +119,18 @@ TEST_F(Waves, NothingStartsBeforeANewPlayersFirstTouch) {
     EXPECT_EQ(StoredInt{"Touch"}.Get(), 2);
 }
 
+// Also with each unit dressed from its own record, which the waves of other tables than the campaign's don't match.
 TEST_F(Waves, EveryModeRunsToItsVictory) {
     struct Case {
         int playType, level, waveCount;
+        bool codeNew = false;
     };
     for (const Case& mode :
          {Case{PlayType::kCampaign, 9, 5}, Case{PlayType::kTryOut, 0, 3}, Case{PlayType::kBoss, 2, 1},
-          Case{PlayType::kDesigned, 12, 1}, Case{PlayType::kDaily, 0, 1}}) {
-        SCOPED_TRACE(mode.playType);
+          Case{PlayType::kDesigned, 12, 1}, Case{PlayType::kDaily, 0, 1}, Case{PlayType::kCampaign, 9, 5, true},
+          Case{PlayType::kTryOut, 59, 3, true}, Case{PlayType::kDesigned, 12, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << mode.playType << (mode.codeNew ? " with CodeNew" : ""));
+        Stored::CodeNew.Set(mode.codeNew);
         StartQuietly(mode.playType, mode.level);
         ASSERT_TRUE(ClearToTheEnd(60.f));
         EXPECT_EQ(session->stateWinLose, StateWinLose::Win);
@@ -166,6 +183,61 @@ TEST_F(Waves, TheDifficultyScalesAFormationAndEveryUnitIsDressed) {
             ASSERT_NE(egg->sauKhiNo.type_enemy, "") << formation;
             ASSERT_EQ(egg->currentHealth + egg->chick.HealthOfEgg, formation == 31 || formation == 32 ? 140.f : 200.f);
         }
+    }
+}
+
+// Level 4 opens with formation 1 in two kinds and two skins.
+TEST_F(Waves, WithCodeNewEachUnitWearsItsOwnRecordAndNoExplosionKind) {
+    StartQuietly(PlayType::kCampaign, 3);
+    ASSERT_TRUE(RunUntil([&] { return !spawner->ListDone.empty(); }));
+    Engine::Run(0.1f);
+    const auto byLooks = Dress();
+    std::set<std::pair<std::string, std::string>> worn;
+    for (const auto& group : byLooks) worn.insert(group.begin(), group.end());
+    ASSERT_EQ(worn.size(), 2u);
+
+    // The pool hands the same units out again: a look that isn't put on again would show as this one.
+    for (const auto& unit : spawner->ListDone) {
+        unit->skeletonEnemy->Load("enemies/spinner");
+        unit->skeletonEnemy->SetSkin("sky");
+    }
+    // Every kind marked, so that an assigned one shows.
+    spawner->scaleExplosion.assign(spawner->scaleExplosion.size(), 7.f);
+    Stored::CodeNew.Set(true);
+    Run(R"({"formation": 1})");
+    Engine::Run(0.1f);
+    EXPECT_EQ(Dress(), byLooks);
+    for (const auto& unit : spawner->ListDone) EXPECT_NE(unit->ScaleExplosion, 7.f);
+
+    // Units that the records don't reach keep the rig they came with; the rest still wear theirs.
+    const auto& formations = spawner->countenemy;
+    const auto larger = std::ranges::find_if(formations, [&](const Count& count) {
+        return count.groupEnemy.size() > formations[1].groupEnemy.size() ||
+               (!count.groupEnemy.empty() && count.groupEnemy[0] > formations[1].groupEnemy[0]);
+    });
+    ASSERT_NE(larger, formations.end());
+    Run(R"({"formation": )" + std::to_string(larger - formations.begin()) + "}");
+    Engine::Run(0.1f);
+    const auto dressed = Dress();
+    int outside = 0;
+    for (std::size_t group = 0; group < dressed.size(); ++group) {
+        for (std::size_t place = 0; place < dressed[group].size(); ++place) {
+            if (group < byLooks.size() && place < byLooks[group].size()) {
+                EXPECT_EQ(dressed[group][place], byLooks[group][place]) << group << "/" << place;
+            } else {
+                ++outside;
+            }
+        }
+    }
+    EXPECT_GT(outside, 0);
+
+    // An egg wave shows the egg, and hatches plain chicks.
+    Run(R"({"with": ["eggs"], "health": 100, "formation": 1})");
+    Engine::Run(0.1f);
+    for (const auto& egg : spawner->ListDone) {
+        EXPECT_EQ(egg->skeletonEnemy->RigName(), "enemies/egg");
+        EXPECT_EQ(egg->skeletonEnemy->Skin(), "white");
+        EXPECT_EQ(egg->sauKhiNo.type_enemy, "");
     }
 }
 

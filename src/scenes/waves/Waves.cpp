@@ -33,10 +33,14 @@ void AddTables(Object& root, WaveManager& waves) {
 
 void AddLooks(Object& root, InfoWave& spawner, InstantiateMeteorite& stream) {
     const Data looks = Data::Load("levels/looks.json");
-    const DataAnimEnemyBasic catalogue(looks);
+    DataAnimEnemyBasic& catalogue = root.Add<DataAnimEnemyBasic>(looks);
+    spawner._animEnemyData = catalogue;
     spawner._dataAnimEnemyByTypeOfWave = root.Add<DataAnimEnemyByTypeOfWave>(catalogue, looks["formations"]);
-    spawner.setAnimEnemyByLevelCampaignByLevelCampaign =
-        root.Add<DataAnimEnemyByLevelCampaign>(catalogue, Data::Load("levels/campaign.json"));
+    auto& levels = root.Add<DataAnimEnemyByLevelCampaign>(catalogue, Data::Load("levels/campaign.json"));
+    levels.dataAnimEnemyBasic = spawner._animEnemyData;
+    levels.dataAnimEnemyByTypeOfWave = spawner._dataAnimEnemyByTypeOfWave;
+    levels.infoWave = spawner;
+    spawner.setAnimEnemyByLevelCampaignByLevelCampaign = levels;
     spawner.egg_example.type_enemy = looks["egg"].String();
     spawner.egg_example.mySkinName = "white";
     stream.SetColor = catalogue.Look(looks["stream"]);

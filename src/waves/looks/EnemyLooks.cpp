@@ -1,14 +1,27 @@
 #include "waves/looks/EnemyLooks.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/base/Data.h"
+#include "waves/InfoWave.h"
 
 namespace hf {
 
 DataAnimEnemyBasic::DataAnimEnemyBasic(const Data& catalogue) {
-    for (const auto& [name, rig] : catalogue["kinds"].Members()) listAnimEnemyDatas.push_back({name, rig.String()});
     for (const auto& [name, explosion] : catalogue["skins"].Members()) skinEnemy.emplace_back(name, explosion.Int());
+    if (skinEnemy.size() > kNameSkinCount) catalogue["skins"].Fail("has more skins than a unit can be told to wear");
+
+    for (const auto& [name, rig] : catalogue["kinds"].Members()) {
+        AnimEnemyData& kind = listAnimEnemyDatas.emplace_back();
+        kind.name = name;
+        kind.dataAsset = rig.String();
+        kind.nameEnemy = AllAnimEnemy(listAnimEnemyDatas.size() - 1);
+        for (const auto& [skin, explosion] : skinEnemy) {
+            kind.listNameSkins.push_back(NameSkin(kind.skinEnemy.size()));
+            kind.skinEnemy.push_back(skin);
+        }
+    }
 }
 
 Point_Instantiate DataAnimEnemyBasic::Look(const Data& name) const {
@@ -30,6 +43,14 @@ std::vector<Point_Instantiate> DataAnimEnemyBasic::Looks(const Data& names) cons
     std::vector<Point_Instantiate> looks;
     for (const Data& name : names.Items()) looks.push_back(Look(name));
     return looks;
+}
+
+InfoAnimEnemy DataAnimEnemyBasic::Numbers(const Point_Instantiate& look) const {
+    const auto kind = std::ranges::find(listAnimEnemyDatas, look.type_enemy, &AnimEnemyData::dataAsset);
+    const auto skin = std::ranges::find(skinEnemy, look.mySkinName, &std::pair<std::string, int>::first);
+    if (kind == listAnimEnemyDatas.end() || skin == skinEnemy.end())
+        throw std::logic_error("the look " + look.type_enemy + "." + look.mySkinName + " is not in the catalogue");
+    return {kind->nameEnemy, NameSkin(skin - skinEnemy.begin())};
 }
 
 std::vector<Point_Instantiate> XEP::Deal(std::vector<Point_Instantiate> looks, const std::vector<int>& groups) const {
@@ -60,14 +81,64 @@ DataAnimEnemyByTypeOfWave::DataAnimEnemyByTypeOfWave(const DataAnimEnemyBasic& c
 DataAnimEnemyByLevelCampaign::DataAnimEnemyByLevelCampaign(const DataAnimEnemyBasic& catalogue, const Data& levels) {
     for (const Data& level : levels.Items()) {
         EachLevel& waves = listLevel.emplace_back();
+        std::vector<int>& singles = singleGroups.emplace_back();
         for (const Data& wave : level["waves"].Items()) {
             XEPCHUAN& looks = waves.listWave.emplace_back();
+            singles.push_back(wave.Get("soluongType30", 0));
             if (!wave.Has("looks")) continue;
             looks.typeOfWave = wave.Get("formation", 0);
             looks.CachXepEnemy = catalogue.Looks(wave["looks"]);
             looks.SetToMeteorite = looks.CachXepEnemy.front();
         }
     }
+}
+
+void DataAnimEnemyByLevelCampaign::OnCreate() { DeriveEachEnemy(); }
+
+// A unit's record is the look that falls to its group and place when the wave's looks are dealt out over the groups
+// the way the spawner deals them.
+void DataAnimEnemyByLevelCampaign::DeriveEachEnemy() {
+    listAllWaveOfLevels.clear();
+    for (int level = 0; level < std::ssize(listLevel); ++level) {
+        AllWaveOfLevel& records = listAllWaveOfLevels.emplace_back();
+        records.idLevel = level;
+        for (int wave = 0; wave < std::ssize(listLevel[level].listWave); ++wave) {
+            const XEPCHUAN& looks = listLevel[level].listWave[wave];
+            EachWave& record = records.listAllWaveOfLevel.emplace_back();
+            record.idWave = wave;
+            record.typeOfWave = looks.typeOfWave;
+            if (looks.CachXepEnemy.empty() || looks.typeOfWave <= 0 ||
+                looks.typeOfWave >= std::ssize(dataAnimEnemyByTypeOfWave->SetAnimEnemyByTypeOfWave) ||
+                looks.typeOfWave >= std::ssize(infoWave->countenemy))
+                continue;
+
+            const int single = singleGroups[level][wave];
+            const std::vector<int> groups =
+                single > 0 ? std::vector{single} : infoWave->countenemy[looks.typeOfWave].groupEnemy;
+            const XEP& formation = dataAnimEnemyByTypeOfWave->SetAnimEnemyByTypeOfWave[looks.typeOfWave];
+            record.listEachGroupEnemyOfWave.resize(groups.size());
+            for (int group = 0; group < std::ssize(groups); ++group)
+                record.listEachGroupEnemyOfWave[group].listInfoAnimEnemies.resize(groups[group]);
+            const auto slots =
+                formation.Deal(single > 0 ? std::vector{looks.CachXepEnemy.front()} : looks.CachXepEnemy, groups);
+            for (const Point_Instantiate& slot : slots) {
+                const InfoAnimEnemy numbers = dataAnimEnemyBasic->Numbers(slot);
+                for (std::size_t j = 0; j < slot.x.size(); ++j)
+                    record.listEachGroupEnemyOfWave[slot.y[j]].listInfoAnimEnemies[slot.x[j]] = numbers;
+            }
+        }
+    }
+}
+
+const InfoAnimEnemy* DataAnimEnemyByLevelCampaign::FindEnemy(int level, int wave, int group, int place) const {
+    const auto within = [](int index, const auto& list) { return index >= 0 && index < std::ssize(list); };
+    if (!within(level, listAllWaveOfLevels)) return nullptr;
+    const auto& waves = listAllWaveOfLevels[level].listAllWaveOfLevel;
+    if (!within(wave, waves)) return nullptr;
+    const auto& groups = waves[wave].listEachGroupEnemyOfWave;
+    if (!within(group, groups)) return nullptr;
+    const auto& units = groups[group].listInfoAnimEnemies;
+    return within(place, units) ? &units[place] : nullptr;
 }
 
 const XEPCHUAN* DataAnimEnemyByLevelCampaign::Find(int level, int wave) const {

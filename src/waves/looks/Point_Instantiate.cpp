@@ -11,7 +11,10 @@ void Point_Instantiate::PutOn(Rig& rig) const {
     rig.Play(animationName, true);
     // A flock that flaps in step looks like wallpaper.
     rig.Seek(Random::looks.Range(0.f, rig.Duration(animationName)));
+    ReturnToIdle(rig);
+}
 
+void ReturnToIdle(Rig& rig) {
     rig.events.Disconnect(rig);
     rig.events.Connect(rig, [&rig](const std::string& event) {
         if (event == "idle") rig.Play("idle", true);

@@ -22,4 +22,7 @@ struct Point_Instantiate {
     void PutOn(Rig& rig) const;
 };
 
+// Has a rig go back to "idle" after every flinch.
+void ReturnToIdle(Rig& rig);
+
 }  // namespace hf
