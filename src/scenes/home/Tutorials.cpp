@@ -88,19 +88,20 @@ void AddTutorialManagerHome(Stage& stage) {
 void AddSessionTutorials(Stage& stage) {
     ManagerUIIngame& screens = *stage.ingame;
     const FormAllButon& buttons = *screens.formAllButon;
-    constexpr float kAboveButtons = -310;
+    // Above the result's crest, where it hides no figure, rank or button.
+    constexpr float kAboveCrest = 540;
 
     auto& upgrade = AddScreen<TutorialUpgrade>(stage);
     screens.tutorialUpgrade = upgrade;
-    AddStep(upgrade.object, buttons.btnUpgrade, "TeachUpgrade", kAboveButtons, {OP(upgrade, Upgrade)});
+    AddStep(upgrade.object, buttons.btnUpgrade, "TeachUpgrade", kAboveCrest, {OP(upgrade, Upgrade)});
 
     auto& replay = AddScreen<TutorialReplay>(stage);
     screens.tutorialReplay = replay;
-    AddStep(replay.object, buttons.Replay, "TeachReplay", kAboveButtons, {OP(replay, Replay_)});
+    AddStep(replay.object, buttons.Replay, "TeachReplay", kAboveCrest, {OP(replay, Replay_)});
 
     auto& next = AddScreen<TutorialNextLevel>(stage);
     screens.TutorialNextLevel_ = next;
-    AddStep(next.object, buttons.nextLevelCampaign, "TeachNextLevel", kAboveButtons, {OP(next, NextLevel)});
+    AddStep(next.object, buttons.nextLevelCampaign, "TeachNextLevel", kAboveCrest, {OP(next, NextLevel)});
 
     auto& saveMe = AddScreen<TutorialSaveMe>(stage);
     screens.tutorialSaveMe = saveMe;

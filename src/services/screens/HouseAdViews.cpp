@@ -26,7 +26,9 @@ constexpr StoredInt kNextTip{"nextTip"};
 
 enum class Ground { Nothing, Backdrop, Widget };
 
-// The topmost thing under `area`, of this object and those below it.
+// The topmost thing under `area`, of this object and those below it. A plain touchable that fills the area is a
+// backdrop if it draws. One that draws nothing, such as a tutorial's guard around its spotlight, leaves the buttons
+// beneath it in view and in use, so the ad gives way to it.
 Ground GroundUnder(const Rect& area, const Object& object) {
     if (!object.IsActive()) return Ground::Nothing;
     for (const Object* child : object.ChildrenInPlace() | std::views::reverse) {
@@ -36,7 +38,7 @@ Ground GroundUnder(const Rect& area, const Object& object) {
     if (!rect.Overlaps(area)) return Ground::Nothing;
     const auto* touchable = object.Find<Touchable>();
     if (touchable && typeid(*touchable) == typeid(Touchable) && rect.Contains(area.min) && rect.Contains(area.max))
-        return Ground::Backdrop;
+        return object.Find<Image>() ? Ground::Backdrop : Ground::Widget;
     return touchable || object.Find<Text>() ? Ground::Widget : Ground::Nothing;
 }
 

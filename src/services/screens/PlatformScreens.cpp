@@ -4,6 +4,7 @@
 #include "core/screens/ManagerUIIngame.h"
 #include "core/startup/DestroyLoading.h"
 #include "core/util/Numbers.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "platform/Clients.h"
 #include "services/screens/HouseAdViews.h"
@@ -21,7 +22,28 @@ void ConsentForm::Answer(bool agreed) { Clients::Get().consent.Answer(agreed); }
 
 void ConsentForm::OnUpdate() {
     const auto home = ManagerUIHome::current;
-    if ((home && !home->panelDestroyLoading) || ManagerUIIngame::current) Clients::Get().consent.Withdraw();
+    if (leaving || !((home && !home->panelDestroyLoading) || ManagerUIIngame::current)) return;
+    Clients::Get().consent.Withdraw();
+    StartRoutine(Leave());
+}
+
+void ConsentForm::Close() {
+    if (!leaving) FormBase::Close();
+}
+
+Routine ConsentForm::Leave() {
+    leaving = true;
+    Group& group = object.Find<Group>() ? object.Get<Group>() : object.Add<Group>();
+    group.interactable = false;
+    constexpr int kFrames = 16;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        co_await RealSeconds(kLeaveSeconds / kFrames);
+        group.alpha = 1.f - float(frame) / kFrames;
+    }
+    leaving = false;
+    FormBase::Close();
+    group.alpha = 1.f;
+    group.interactable = true;
 }
 
 void LocalBoardsScreen::Open() {

@@ -10,11 +10,20 @@ namespace hf {
 class HouseAdScreen;
 class Text;
 
-// Asks for the player's consent to chosen tips, on the loading cover. Unanswered, it leaves with the cover.
+// Asks for the player's consent to chosen tips, on the loading cover. Unanswered, it leaves with the cover: it fades
+// out slowly, and while it fades it no longer answers but still stops the click that was meant for it.
 class ConsentForm : public FormBase {
 public:
+    static constexpr float kLeaveSeconds = 0.8f;
+
     void Answer(bool agreed);
     void OnUpdate() override;
+    void Close() override;
+
+private:
+    Routine Leave();
+
+    bool leaving = false;
 };
 
 // The three local leaderboards, side by side.
