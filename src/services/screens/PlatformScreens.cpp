@@ -24,7 +24,12 @@ void ConsentForm::OnUpdate() {
     const auto home = ManagerUIHome::current;
     if (leaving || !((home && !home->panelDestroyLoading) || ManagerUIIngame::current)) return;
     Clients::Get().consent.Withdraw();
-    StartRoutine(Leave());
+    if (Time::RealNow() - openedAt >= kLeaveSeconds) StartRoutine(Leave());
+}
+
+void ConsentForm::Open() {
+    openedAt = Time::RealNow();
+    FormBase::Open();
 }
 
 void ConsentForm::Close() {

@@ -11,11 +11,13 @@ class HouseAdScreen;
 class Text;
 
 // Asks for the player's consent to chosen tips, on the loading cover. Unanswered, it leaves with the cover: it fades
-// out slowly, and while it fades it no longer answers but still stops the click that was meant for it.
+// out slowly, and while it fades it no longer answers but still stops the click that was meant for it. One that was
+// up for less than that, which no one can have aimed at, goes at once.
 class ConsentForm : public FormBase {
 public:
     static constexpr float kLeaveSeconds = 0.8f;
 
+    void Open() override;
     void Answer(bool agreed);
     void OnUpdate() override;
     void Close() override;
@@ -24,6 +26,7 @@ private:
     Routine Leave();
 
     bool leaving = false;
+    float openedAt = 0.f;
 };
 
 // The three local leaderboards, side by side.
