@@ -3,6 +3,7 @@
 #include "engine/base/Data.h"
 #include "engine/rig/Rig.h"
 #include "engine/ui/Text.h"
+#include "meta/shop/FormShopCoin.h"
 #include "session/Done_GameController.h"
 #include "session/fighter/PlayerControll.h"
 #include "session/units/Done_DestroyByContact.h"
@@ -138,13 +139,20 @@ TEST_F(Waves, EveryModeRunsToItsVictory) {
     }
 }
 
-TEST_F(Waves, BossModePaysOnce) {
-    StartQuietly(PlayType::kBoss);
-    const int before = Stored::gold.Get();
-    ASSERT_TRUE(ClearToTheEnd(10.f));
-    Engine::Run(10.f);
-    EXPECT_GT(session->GetCoinAddOnVictory(), 0);
-    EXPECT_EQ(Stored::gold.Get() - before, session->GetCoinAddOnVictory());
+// Paid in the frame of the victory, doubled there for an owner of double coins, and not again by the results.
+TEST_F(Waves, BossModePaysOnceWithTheVictory) {
+    for (const bool doubled : {false, true}) {
+        SCOPED_TRACE(doubled ? "with double coins" : "without double coins");
+        if (doubled) FormShopCoin::kDoubleCoins.Set(1);
+        StartQuietly(PlayType::kBoss);
+        const int before = Stored::gold.Get();
+        ASSERT_TRUE(ClearToTheEnd(10.f));
+        const int factor = doubled ? 2 : 1;
+        EXPECT_GT(session->GetCoinAddOnVictory(), 0);
+        EXPECT_EQ(Stored::gold.Get() - before, factor * session->GetCoinAddOnVictory());
+        Engine::Run(10.f);
+        EXPECT_EQ(Stored::gold.Get() - before, factor * session->GetCoinAddOnVictory());
+    }
 }
 
 TEST_F(Waves, AnEndlessGameThatEndsOnAStreamCountsFiftyWaves) {

@@ -38,7 +38,17 @@ void Drawable::DrawAll(Painter& painter) {
     std::erase_if(sorted, [](const Drawable* drawable) { return !drawable->DrawsItself(); });
     std::ranges::sort(sorted, {},
                       [](const Drawable* drawable) { return std::pair(drawable->order, drawable->enableSerial); });
-    for (Drawable* drawable : sorted) Errors::Guard(drawable, [&] { drawable->Draw(painter); });
+    // What is drawn before the last canvas that a full-screen opaque picture covers cannot show.
+    auto first = sorted.begin();
+    for (auto at = sorted.end(); at != sorted.begin();) {
+        auto* canvas = dynamic_cast<Canvas*>(*--at);
+        if (canvas && canvas->Cover()) {
+            canvas->SkipToCover();
+            first = at;
+            break;
+        }
+    }
+    for (auto at = first; at != sorted.end(); ++at) Errors::Guard(*at, [&] { (*at)->Draw(painter); });
 }
 
 }  // namespace hf

@@ -1,11 +1,13 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/Errors.h"
 #include "engine/base/Screen.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace hf {
 namespace {
@@ -14,22 +16,68 @@ constexpr float kDisabledOpacity = 0.5f;
 
 std::vector<Canvas*> liveCanvases;
 
-void DrawTree(const Object& object, const Canvas& canvas, Painter& painter) {
-    if (!object.IsActiveInHierarchy() || (&object != &canvas.object && object.Find<Canvas>())) return;
+// Whether `object` is drawn by `canvas`, and the opacity that it is drawn with.
+bool DrawnBy(const Object& object, const Canvas& canvas) {
+    return object.IsActiveInHierarchy() && (&object == &canvas.object || !object.Find<Canvas>());
+}
+
+float Opacity(const Object& object, float opacity) {
+    if (const auto* group = object.Find<Group>()) opacity *= group->alpha;
+    if (const auto* button = object.Find<Button>(); button && !button->interactable) opacity *= kDisabledOpacity;
+    return opacity;
+}
+
+// The rectangle of the screen canvas that `canvas` lies on, or is.
+std::optional<Rect> ScreenRect(const Canvas& canvas) {
+    for (const Object* at = &canvas.object; at; at = at->Parent()) {
+        if (const auto* screen = at->Find<Canvas>(); screen && screen->GetMode() == Canvas::Mode::Screen)
+            return at->WorldRect();
+        if (const auto* outer = at->Find<Canvas>(); outer && outer->GetMode() == Canvas::Mode::World) break;
+    }
+    return std::nullopt;
+}
+
+bool CoversScreen(const Object& object, const Rect& screen) {
+    if (!object.Find<Opaque>()) return false;
+    const auto* image = object.Find<Image>();
+    if (!image || !image->IsLive() || image->color.a < 1.f || image->blend != Blend::Normal) return false;
+    const Transform& world = object.World();
+    if (world.x.y != 0.f || world.y.x != 0.f) return false;
+    constexpr float kSlack = 0.01f;
+    const Rect rect = object.WorldRect();
+    return rect.min.x <= screen.min.x + kSlack && rect.min.y <= screen.min.y + kSlack &&
+           rect.max.x >= screen.max.x - kSlack && rect.max.y >= screen.max.y - kSlack;
+}
+
+// The last cover below `object` in drawing order, under full opacity and no mask.
+const Object* FindCover(const Object& object, const Canvas& canvas, const Rect& screen) {
+    if (!DrawnBy(object, canvas) || Opacity(object, 1.f) < 1.f) return nullptr;
+    const Object* cover = CoversScreen(object, screen) ? &object : nullptr;
+    if (object.Find<Mask>()) return cover;
+    for (const Object* child : object.ChildrenInPlace()) {
+        if (const Object* found = FindCover(*child, canvas, screen)) cover = found;
+    }
+    return cover;
+}
+
+// While `skipTo` is set, nothing is drawn until its object is reached.
+void DrawTree(const Object& object, const Canvas& canvas, Painter& painter, const Object*& skipTo) {
+    if (!DrawnBy(object, canvas)) return;
+    if (&object == skipTo) skipTo = nullptr;
 
     const float opacity = painter.opacity;
-    if (const auto* group = object.Find<Group>()) painter.opacity *= group->alpha;
-    if (const auto* button = object.Find<Button>(); button && !button->interactable)
-        painter.opacity *= kDisabledOpacity;
+    painter.opacity = Opacity(object, opacity);
     if (painter.opacity > 0.f) {
-        for (const auto& component : object.Components()) {
-            auto* drawable = dynamic_cast<Drawable*>(component.get());
-            if (!drawable || drawable == &canvas || !drawable->IsLive()) continue;
-            Errors::Guard(drawable, [&] { drawable->Draw(painter); });
+        if (!skipTo) {
+            for (const auto& component : object.Components()) {
+                auto* drawable = dynamic_cast<Drawable*>(component.get());
+                if (!drawable || drawable == &canvas || !drawable->IsLive()) continue;
+                Errors::Guard(drawable, [&] { drawable->Draw(painter); });
+            }
         }
         const bool masks = object.Find<Mask>() != nullptr;
         if (masks) painter.PushClip(object.WorldRect());
-        for (const Object* child : object.ChildrenInPlace()) DrawTree(*child, canvas, painter);
+        for (const Object* child : object.ChildrenInPlace()) DrawTree(*child, canvas, painter, skipTo);
         if (masks) painter.PopClip();
     }
     painter.opacity = opacity;
@@ -71,9 +119,17 @@ void Canvas::FitScreen() {
     object.SetSize(size).SetScale(kHeight / size.y);
 }
 
+const Object* Canvas::Cover() const {
+    if (mode == Mode::World) return nullptr;
+    const std::optional<Rect> screen = ScreenRect(*this);
+    return screen ? FindCover(object, *this, *screen) : nullptr;
+}
+
 void Canvas::Draw(Painter& painter) {
+    const Object* skipTo = skipToCover ? Cover() : nullptr;
+    skipToCover = false;
     painter.FollowCamera(mode == Mode::World);
-    DrawTree(object, *this, painter);
+    DrawTree(object, *this, painter, skipTo);
     painter.FollowCamera(true);
 }
 

@@ -29,9 +29,16 @@ public:
     void OnUpdate() override;
     void Draw(Painter& painter) override;
 
+    // The last object that this canvas draws with an `Opaque` image over all of the screen, unfaded: nothing drawn
+    // before it shows. None for a world canvas.
+    const Object* Cover() const;
+    // Until the next `Draw`, which then starts at `Cover()`.
+    void SkipToCover() { skipToCover = true; }
+
 private:
     void FitScreen();
     Mode mode;
+    bool skipToCover = false;
 };
 
 // Fades everything below it, or keeps the fingers off it.
@@ -41,6 +48,10 @@ public:
     // False: the widgets below still cover what is behind them, but do not respond.
     bool interactable = true;
 };
+
+// Says that its object's image fills the object's rectangle with no see-through pixel, as a backdrop does. Whatever a
+// full-screen one hides is not drawn.
+class Opaque : public Component {};
 
 // Cuts everything below it to its object's rectangle, for the eye and for the fingers.
 class Mask : public Component {};

@@ -38,7 +38,7 @@ Widget<Image> AddShade(Object& parent, float alpha) {
 }
 
 Widget<Image> AddSky(Object& parent) {
-    const auto sky = AddPicture(parent, "title/sky", {}, "Sky").Fill().With<Touchable>();
+    const auto sky = AddPicture(parent, "title/sky", {}, "Sky").Fill().With<Touchable>().With<Opaque>();
     sky->keepAspect = false;
     return sky;
 }

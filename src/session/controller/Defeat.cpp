@@ -2,6 +2,7 @@
 #include "core/util/Numbers.h"
 #include "engine/base/Time.h"
 #include "meta/packs/UserClass.h"
+#include "meta/shop/FormShopCoin.h"
 #include "meta/tutorials/TutorialSaveMe.h"
 #include "meta/vip/VipStatic.h"
 #include "services/Vek_Interface.h"
@@ -195,9 +196,10 @@ Routine Done_GameController::ShowEndlessResult() {
     const StoredInt record = Stored::kHighScore[Stored::kEndlessRecord];
     if (wavesPassed > record.Get()) record.Set(wavesPassed);
     Vek_Interface::Current->LogEventInt("HighestWaveEndless", record.Get());
-    // Paid with the record, in one frame.
+    // Paid with the record, in one frame, and doubled there for an owner of double coins.
     coinAddOnVictory = Rewards::EndlessCoins(wavesPassed);
-    Earn_gift::Earn("gold", coinAddOnVictory);
+    const int doubling = FormShopCoin::kDoubleCoins.Exists() ? coinAddOnVictory + BonusCoin : 0;
+    Earn_gift::Earn("gold", coinAddOnVictory + doubling);
     co_await Seconds(0.1f);
 
     FormWinCampaign& result = *Screens().formWinCampaign;

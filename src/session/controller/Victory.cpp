@@ -5,6 +5,7 @@
 #include "core/state/Earn_gift.h"
 #include "core/util/Numbers.h"
 #include "meta/packs/ThirtyDayPack.h"
+#include "meta/shop/FormShopCoin.h"
 #include "meta/tutorials/TutorialNextLevel.h"
 #include "services/Vek_Interface.h"
 #include "services/ads/Vek_Ad.h"
@@ -145,10 +146,12 @@ void Done_GameController::MoveFighterVictory() {
 }
 
 // Pays the reward in the frame that records the victory, so that a game closed before the results has both or
-// neither; and when the results come up, the coins picked up since.
+// neither; and when the results come up, the coins picked up since. An owner of double coins is paid the double here
+// too, which the results then only show.
 void Done_GameController::PayVictory() {
-    Earn_gift::Earn("gold", coinAddOnVictory + BonusCoin - coinsPaidOnVictory);
-    coinsPaidOnVictory = coinAddOnVictory + BonusCoin;
+    const int owed = (coinAddOnVictory + BonusCoin) * (FormShopCoin::kDoubleCoins.Exists() ? 2 : 1);
+    Earn_gift::Earn("gold", owed - coinsPaidOnVictory);
+    coinsPaidOnVictory = owed;
 }
 
 // Offers to double the reward.

@@ -55,7 +55,8 @@ void FormWinCampaign::X2AllEndGame(int tiencong, int BonusCoin) {
     ManagePackCountDownTime& timers = *ManageUIAllScene::current->managePackCountDownTime;
     canDouble = true;
     if (FormShopCoin::kDoubleCoins.Exists()) {
-        X2coinSuccess(tiencong, BonusCoin);
+        // The session paid the double with the victory.
+        X2coinSuccess(tiencong, BonusCoin, false);
     } else {
         (timers.isSaleX2 ? X2ForeverSaleBtn : X2foreverNoSaleBtn)->SetActive(true);
     }
@@ -63,10 +64,10 @@ void FormWinCampaign::X2AllEndGame(int tiencong, int BonusCoin) {
     timers.isSetTimeLeftSaleX2Coin = true;
 }
 
-void FormWinCampaign::X2coinSuccess(int CoinReward, int BonusCoin) {
+void FormWinCampaign::X2coinSuccess(int CoinReward, int BonusCoin, bool pays) {
     if (!std::exchange(canDouble, false)) return;
     txtCoin->text = Grouped(2 * (CoinReward + BonusCoin));
-    Earn_gift::Earn("gold", CoinReward + BonusCoin);
+    if (pays) Earn_gift::Earn("gold", CoinReward + BonusCoin);
     X2foreverNoSaleBtn->SetActive(false);
     X2ForeverSaleBtn->SetActive(false);
     Tween::Scale(imgX2->SetActive(true).SetScale(5.f), 1.f, 0.2f);

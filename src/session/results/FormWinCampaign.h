@@ -47,7 +47,8 @@ public:
     Vec2 GettranNextLevelCampaign() const { return tranNextLevelCampaign->Position(); }
 
 private:
-    void X2coinSuccess(int CoinReward, int BonusCoin);
+    // Shows the reward doubled, and pays the double unless it is already paid.
+    void X2coinSuccess(int CoinReward, int BonusCoin, bool pays = true);
 
     // A session's coins are doubled once, and only after they have been paid.
     bool canDouble = false;

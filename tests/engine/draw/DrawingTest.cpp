@@ -132,6 +132,52 @@ TEST_F(DrawingTest, PicturesOfTwoAtlasesTakeACallEachAndStillStackInOrder) {
     EXPECT_EQ(display->GetRenderer().DrawCalls(), 3);
 }
 
+// Counts its drawings, and draws nothing.
+struct Tally : Drawable {
+    int drawn = 0;
+    void Draw(Painter&) override { ++drawn; }
+};
+
+TEST_F(DrawingTest, AFullScreenOpaqueBackdropHidesAllBelowItButNoLessACover) {
+    struct Case {
+        const char* name;
+        float alpha = 1.f, groupAlpha = 1.f;
+        Vec2 size{2000.f, 2000.f};
+        bool opaque = true, hides = true;
+    };
+    for (const Case& c : {Case{"a cover"}, Case{.name = "a tinted one", .alpha = 0.99f, .hides = false},
+                          Case{.name = "a fading one", .groupAlpha = 0.5f, .hides = false},
+                          Case{.name = "a smaller one", .size = {700.f, 2000.f}, .hides = false},
+                          Case{.name = "an unmarked one", .opaque = false, .hides = false}}) {
+        SCOPED_TRACE(c.name);
+        Tally& world = Scene::Root().AddChild("World").Add<Tally>();
+        Object& canvas = AddCanvas();
+        Tally& below = canvas.AddChild("Below").Add<Tally>();
+        Object& screen = canvas.AddChild("Screen").Stretch();
+        screen.Add<Group>().alpha = c.groupAlpha;
+        Object& backdrop = screen.AddChild("Backdrop").SetSize(c.size);
+        backdrop.Add<Image>(Picture(), kGreen.WithAlpha(c.alpha));
+        if (c.opaque) backdrop.Add<Opaque>();
+        Tally& above = screen.AddChild("Above").Add<Tally>();
+        Draw();
+
+        EXPECT_EQ(world.drawn, c.hides ? 0 : 1);
+        EXPECT_EQ(below.drawn, c.hides ? 0 : 1);
+        EXPECT_EQ(above.drawn, 1);
+        if (c.hides) {
+            EXPECT_EQ(Count(kGreen), viewport.width * viewport.height);
+        }
+
+        // Hidden, it hides nothing.
+        screen.SetActive(false);
+        Draw();
+        EXPECT_EQ(world.drawn, c.hides ? 1 : 2);
+        EXPECT_EQ(below.drawn, c.hides ? 1 : 2);
+        world.object.SetActive(false);
+        canvas.SetActive(false);
+    }
+}
+
 TEST_F(DrawingTest, TextSurvivesTheGlyphAreaFillingUp) {
     Object& canvas = AddCanvas();
     canvas.AddChild("Label", {0.f, 500.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;
