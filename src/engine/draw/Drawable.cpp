@@ -42,8 +42,8 @@ void Drawable::DrawAll(Painter& painter) {
     auto first = sorted.begin();
     for (auto at = sorted.end(); at != sorted.begin();) {
         auto* canvas = dynamic_cast<Canvas*>(*--at);
-        if (canvas && canvas->Cover()) {
-            canvas->SkipToCover();
+        if (const Object* cover = canvas ? canvas->Cover() : nullptr) {
+            canvas->SkipTo(cover);
             first = at;
             break;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "engine/base/Errors.h"
 #include "engine/base/Screen.h"
@@ -126,10 +127,9 @@ const Object* Canvas::Cover() const {
 }
 
 void Canvas::Draw(Painter& painter) {
-    const Object* skipTo = skipToCover ? Cover() : nullptr;
-    skipToCover = false;
+    const Object* from = std::exchange(skipTo, nullptr);
     painter.FollowCamera(mode == Mode::World);
-    DrawTree(object, *this, painter, skipTo);
+    DrawTree(object, *this, painter, from);
     painter.FollowCamera(true);
 }
 

@@ -32,13 +32,13 @@ public:
     // The last object that this canvas draws with an `Opaque` image over all of the screen, unfaded: nothing drawn
     // before it shows. None for a world canvas.
     const Object* Cover() const;
-    // Until the next `Draw`, which then starts at `Cover()`.
-    void SkipToCover() { skipToCover = true; }
+    // Until the next `Draw`, which then starts at `cover`, found by `Cover()` in the same frame.
+    void SkipTo(const Object* cover) { skipTo = cover; }
 
 private:
     void FitScreen();
     Mode mode;
-    bool skipToCover = false;
+    const Object* skipTo = nullptr;
 };
 
 // Fades everything below it, or keeps the fingers off it.
