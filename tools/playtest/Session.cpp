@@ -40,15 +40,17 @@ Session::Session(Application::Setup setup, int windowWidth, int windowHeight, bo
 void Session::Step() {
     if (!application.HasStarted()) throw Mistake("the game is not running: use start first");
     for (const auto& [name, act] : beforeStep) act();
-    // Opening the window is the start-up's cost, not the frame's.
-    if (drawsEveryFrame) OpenDisplay();
-    const double cpuBefore = CpuMilliseconds();
-    const double frameMs = Milliseconds([this] {
+    if (!drawsEveryFrame) {
         measures.stepMs.push_back(Milliseconds([this] { application.Step(); }));
-        if (drawsEveryFrame) Draw().Present();
-    });
-    if (!drawsEveryFrame) return;
-    measures.frameMs.push_back(frameMs);
+        return;
+    }
+    // Opening the window is the start-up's cost, not the frame's.
+    OpenDisplay();
+    const double cpuBefore = CpuMilliseconds();
+    measures.frameMs.push_back(Milliseconds([this] {
+        measures.stepMs.push_back(Milliseconds([this] { application.Step(); }));
+        Draw().Present();
+    }));
     measures.frameCpuMs.push_back(CpuMilliseconds() - cpuBefore);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Session.h"
 #include "core/screens/FormBase.h"
+#include "core/state/GameTypes.h"
 #include "engine/base/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -87,6 +88,8 @@ std::string WhatCovers(const Button& button) {
 }
 
 }  // namespace
+
+bool InGameplay() { return Scene::Index() == int(TypeScene::GameplayScene); }
 
 std::vector<std::string> OpenScreens() {
     std::vector<std::string> names;

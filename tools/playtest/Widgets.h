@@ -19,6 +19,8 @@ struct ReachableButton {
     Vec2 pixel;  // Of the viewport.
 };
 
+// Whether the gameplay scene is the one loaded.
+bool InGameplay();
 // The class names of the screens that show, in tree order.
 std::vector<std::string> OpenScreens();
 // The buttons that a finger can reach and that would respond.

@@ -73,8 +73,6 @@ bool HasButton(const std::vector<ReachableButton>& buttons, std::string_view ope
     });
 }
 
-bool InGameplay() { return Scene::Index() == int(TypeScene::GameplayScene); }
-
 struct Row {
     int level = 0, tries = 0;
     float seconds = 0.f;

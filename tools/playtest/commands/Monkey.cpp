@@ -55,8 +55,6 @@ bool LeadsBack(const Button& button) {
     });
 }
 
-bool InGameplay() { return Scene::Index() == int(TypeScene::GameplayScene); }
-
 std::string PlayName(int type) {
     static const std::map<int, std::string> names{{PlayType::kCampaign, "campaign"},
                                                   {PlayType::kEndless, "endless"},

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "../Session.h"
+#include "../Widgets.h"
 #include "core/screens/ManagerUIHome.h"
 #include "core/state/ClassPlayerPreft.h"
 #include "engine/base/Time.h"
@@ -24,7 +25,6 @@ namespace {
 
 using Unit = Done_DestroyByContact;
 
-bool InGameplay() { return Scene::Index() == int(TypeScene::GameplayScene); }
 bool IsPlaying() { return InGameplay() && Done_GameController::Current->Game_state; }
 
 Done_GameController& RunningSession() {
