@@ -36,7 +36,7 @@ Sprite& AddLight(Object& parent, const std::string& picture, Color colour, Vec2 
 
 void AddMuzzleFlash(BulletGun& gun, Object& root, float height) {
     gun.loesang = AddLight(root, "muzzle", kWhite, {0.f, height}).object.SetScale(0.8f).SetActive(false);
-    gun.flashLook = {GunfirePicture("muzzle"), GunfirePicture("muzzle", true)};
+    gun.flashLook = GunfireLook("muzzle");
 }
 
 template <class Gun>

@@ -15,17 +15,13 @@
 namespace hf {
 namespace {
 
-BuletPlayerController::Look LookOf(const std::string& picture) {
-    return {GunfirePicture(picture), GunfirePicture(picture, true)};
-}
-
 BuletPlayerController& AddBullet(Object& root, int fighter, const Data& gun, const std::string& picture, Object& face) {
     root.tag = Tag::kPlayerShot;
     auto& bullet = root.Add<BuletPlayerController>();
     bullet.SetInfoBullet(fighter, gun["damage"].Float());
     bullet.heSoDameSkin = bullet.hesodameSkin * (1.f + FighterData::Records().at(fighter).DameSkin);
     bullet.colliderMask = kShootableMask;
-    bullet.look = LookOf(picture);
+    bullet.look = GunfireLook(picture);
     bullet.myrender = face.Add<Sprite>(Picture{}, kPlayerShotOrder + 1);
     bullet.prefabReciclePartical = SparkTemplate();
     return bullet;
@@ -73,11 +69,15 @@ std::string GunfirePicture(const std::string& name, bool skinned) {
     return "gunfire/" + name + (skinned ? ".skin" : "");
 }
 
+BuletPlayerController::Look GunfireLook(const std::string& name) {
+    return {GunfirePicture(name), GunfirePicture(name, true)};
+}
+
 Template<BuletPlayerController> BulletTemplate(int fighter, const Data& gun, const std::string& picture,
                                                const std::string& sidePicture) {
     return {"Bullet", [=](Object& root) {
                 auto& bullet = AddBullet(root, fighter, gun, picture, root);
-                if (!sidePicture.empty()) bullet.sideLook = LookOf(sidePicture);
+                if (!sidePicture.empty()) bullet.sideLook = GunfireLook(sidePicture);
             }};
 }
 
