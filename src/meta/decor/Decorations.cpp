@@ -35,7 +35,7 @@ void ControlerLogo::OnStart() {
     skeletonGraphic->events.Connect(this, [this](const std::string& event) {
         for (std::size_t k = 0; k < event1.size(); ++k) {
             // A logo shown without the game's speaker, as on a test's stage, stays silent.
-            if (event1[k] == event && k < sound.size() && sound[k]) sound[k]->Play();
+            if (event1[k] == event && sound.at(k)) sound[k]->Play();
         }
     });
 }
