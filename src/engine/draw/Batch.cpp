@@ -18,8 +18,6 @@ SDL_Color Premultiplied(Color color, Blend blend) {
     return Straight({color.r * alpha, color.g * alpha, color.b * alpha, blend == Blend::Additive ? 0.f : alpha});
 }
 
-bool SameClip(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
 }  // namespace
@@ -74,8 +72,9 @@ void Batch::Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& 
 void Batch::SetClip(const Rect& pixels) {
     const Vec2 min = glm::round(pixels.min), size = glm::round(pixels.max) - min;
     const SDL_Rect area{int(min.x), int(min.y), int(size.x), int(size.y)};
-    clip = std::size_t(std::ranges::find_if(clips, [&](const SDL_Rect& known) { return SameClip(known, area); }) -
-                       clips.begin());
+    clip =
+        std::size_t(std::ranges::find_if(clips, [&](const SDL_Rect& known) { return SDL_RectEquals(&known, &area); }) -
+                    clips.begin());
     if (clip == clips.size()) clips.push_back(area);
 }
 

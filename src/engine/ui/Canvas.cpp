@@ -31,9 +31,10 @@ float Opacity(const Object& object, float opacity) {
 // The rectangle of the screen canvas that `canvas` lies on, or is.
 std::optional<Rect> ScreenRect(const Canvas& canvas) {
     for (const Object* at = &canvas.object; at; at = at->Parent()) {
-        if (const auto* screen = at->Find<Canvas>(); screen && screen->GetMode() == Canvas::Mode::Screen)
-            return at->WorldRect();
-        if (const auto* outer = at->Find<Canvas>(); outer && outer->GetMode() == Canvas::Mode::World) break;
+        const auto* found = at->Find<Canvas>();
+        if (!found) continue;
+        if (found->GetMode() == Canvas::Mode::Screen) return at->WorldRect();
+        if (found->GetMode() == Canvas::Mode::World) break;
     }
     return std::nullopt;
 }
