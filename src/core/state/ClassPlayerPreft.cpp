@@ -1,8 +1,8 @@
 #include "core/state/ClassPlayerPreft.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
+
+#include "core/util/Numbers.h"
 
 namespace hf::ClassPlayerPreft {
 namespace {
@@ -13,7 +13,7 @@ constexpr int kRankedLevels = 20;
 int SumOfFirst(int count, const StoredInts& keys) {
     std::int64_t sum = 0;
     for (int i = 0; i < count; ++i) sum += keys[i].Get();
-    return int(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return SaturatedInt(sum);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,11 @@ std::string Grouped(std::int64_t value);
 // A float must be rounded or truncated first, on purpose.
 std::string Grouped(float) = delete;
 inline std::string Grouped(int value) { return Grouped(std::int64_t{value}); }
+
+// The nearest integer to a wider sum: as large, or as small, as an integer goes.
+inline int SaturatedInt(std::int64_t value) {
+    return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // At most seven significant digits, and no trailing zeros: "12", "0.99".
 std::string DecimalText(float value);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <numeric>
 
 #include "core/state/ClassPlayerPreft.h"
 #include "core/state/Earn_gift.h"
+#include "core/util/Numbers.h"
 #include "engine/base/Data.h"
 #include "engine/base/Random.h"
 
@@ -109,7 +109,7 @@ void BoxBag::Refill() const {
 int BoxBag::TicketsLeft() const {
     std::int64_t total = 0;
     for (int slot = 0; slot < kBoxSlots; ++slot) total += std::max(Tickets(slot).Get(), 0);
-    return int(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
+    return SaturatedInt(total);
 }
 
 int BoxBag::SlotOfTicket(int ticket) const {
