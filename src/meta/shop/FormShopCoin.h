@@ -20,6 +20,8 @@ class FormShopCoin : public FormBase {
 public:
     // There once double coins are owned for good.
     static constexpr StoredInt kDoubleCoins{"x2coin"};
+    // What an owner of double coins is paid on top of a reward: as much again.
+    static int DoubleOwed(int reward) { return kDoubleCoins.Exists() ? reward : 0; }
 
     // A pack of coins or gems, whose amount grows with the VIP level and, for coins, in a sale.
     struct CurrencyPack {

@@ -198,8 +198,7 @@ Routine Done_GameController::ShowEndlessResult() {
     Vek_Interface::Current->LogEventInt("HighestWaveEndless", record.Get());
     // Paid with the record, in one frame, and doubled there for an owner of double coins.
     coinAddOnVictory = Rewards::EndlessCoins(wavesPassed);
-    const int doubling = FormShopCoin::kDoubleCoins.Exists() ? coinAddOnVictory + BonusCoin : 0;
-    Earn_gift::Earn("gold", coinAddOnVictory + doubling);
+    Earn_gift::Earn("gold", coinAddOnVictory + FormShopCoin::DoubleOwed(coinAddOnVictory + BonusCoin));
     co_await Seconds(0.1f);
 
     FormWinCampaign& result = *Screens().formWinCampaign;

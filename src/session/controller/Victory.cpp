@@ -149,7 +149,8 @@ void Done_GameController::MoveFighterVictory() {
 // neither; and when the results come up, the coins picked up since. An owner of double coins is paid the double here
 // too, which the results then only show.
 void Done_GameController::PayVictory() {
-    const int owed = (coinAddOnVictory + BonusCoin) * (FormShopCoin::kDoubleCoins.Exists() ? 2 : 1);
+    const int reward = coinAddOnVictory + BonusCoin;
+    const int owed = reward + FormShopCoin::DoubleOwed(reward);
     Earn_gift::Earn("gold", owed - coinsPaidOnVictory);
     coinsPaidOnVictory = owed;
 }

@@ -43,7 +43,7 @@ void FormWinCampaign::Updatetotal_victory(const std::string& value, int Mode) co
 }
 
 void FormWinCampaign::UpdateTxtCoin(int value) const {
-    txtCoin->text = Grouped(FormShopCoin::kDoubleCoins.Exists() ? 2 * value : value);
+    txtCoin->text = Grouped(value + FormShopCoin::DoubleOwed(value));
 }
 
 void FormWinCampaign::SettxtFirst(int gem) const {
