@@ -52,7 +52,6 @@ Viewport Renderer::CurrentViewport() const {
 void Renderer::Draw(const Viewport& viewport) {
     const bool newScene = !drawnScene;
     drawnScene = Scene::Root();
-    if (newScene) batch->textures.MarkAllUnused();
 
     SDL_SetRenderDrawColor(renderer.get(), 0x07, 0x05, 0x18, 0xff);
     SDL_RenderClear(renderer.get());
@@ -65,8 +64,7 @@ void Renderer::Draw(const Viewport& viewport) {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_RenderSetViewport(renderer.get(), nullptr);
 
-    if (newScene) batch->textures.UnloadUnused();
-    batch->textures.EndFrame();
+    batch->textures.EndFrame(newScene);
 }
 
 Screenshot Renderer::Capture() const {

@@ -46,7 +46,7 @@ Textures::Textures(SDL_Renderer* target)
     std::vector<AtlasPage> baked = PictureIndex::Get().pages;
     glyphPage = lastPage = std::size_t(std::ranges::find(baked, "ui", &AtlasPage::atlas) - baked.begin());
     if (glyphPage == baked.size()) baked.emplace_back();
-    for (const AtlasPage& page : baked) pages.push_back({nullptr, page.width, page.height, false, {}});
+    for (const AtlasPage& page : baked) pages.push_back({nullptr, page.width, page.height, 0, {}});
     Page& withGlyphs = pages[glyphPage];
     withGlyphs.width = std::max(withGlyphs.width, kLeastGlyphAreaWidth);
     glyphAreaTop = withGlyphs.height;
@@ -69,7 +69,6 @@ Textures::Page& Textures::Use(std::size_t number) {
         Upload(page, 0, 0, kWhiteBlockSize, kWhiteBlockSize,
                std::vector<std::uint8_t>(kWhiteBlockSize * kWhiteBlockSize * 4, 255));
     }
-    page.used = true;
     page.lastFrame = frame;
     lastPage = number;
     return page;
@@ -138,23 +137,13 @@ void Textures::ForgetGlyphs() {
     shelves.clear();
 }
 
-void Textures::MarkAllUnused() {
-    for (Page& page : pages) page.used = false;
-}
-
-void Textures::UnloadUnused() {
+void Textures::EndFrame(bool newScene) {
     for (std::size_t number = 0; number < pages.size(); ++number) {
-        if (!pages[number].used && number != glyphPage) Unload(number);
+        const Page& page = pages[number];
+        const bool stale = newScene ? page.lastFrame != frame : page.lastFrame + kFramesKept <= frame;
+        if (page.texture && number != glyphPage && stale) Unload(number);
     }
-}
-
-void Textures::EndFrame() {
     ++frame;
-    for (std::size_t number = 0; number < pages.size(); ++number) {
-        if (pages[number].texture && number != glyphPage && pages[number].lastFrame + kFramesKept < frame) {
-            Unload(number);
-        }
-    }
 }
 
 int Textures::LoadedPages() const {

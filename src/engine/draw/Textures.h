@@ -43,11 +43,9 @@ public:
     const Glyph* Locate(const GlyphKey& key);
     void ForgetGlyphs();
 
-    // `UnloadUnused` frees the pages that nothing has been drawn from since `MarkAllUnused`.
-    void MarkAllUnused();
-    void UnloadUnused();
-    // Ends a frame, and frees the pages that nothing has been drawn from for `kFramesKept` frames.
-    void EndFrame();
+    // Ends a frame, and frees the pages that nothing has been drawn from for `kFramesKept` frames; or, in the first
+    // frame of a scene, in this frame.
+    void EndFrame(bool newScene);
     static constexpr std::uint64_t kFramesKept = 60;
     int LoadedPages() const;
     // What the loaded pages take on the graphics card, in bytes.
@@ -57,7 +55,6 @@ private:
     struct Page {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
-        bool used = false;
         std::uint64_t lastFrame = 0;  // In which it was last drawn from.
         std::vector<bool> holds;      // By image.
     };
