@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Sight.h"
+#include "Field.h"
 
 namespace hf::playtest {
 

@@ -64,13 +64,6 @@ float PrizeWorth(const Object& drop) {
 
 }  // namespace
 
-Blip Blip::After(float seconds) const {
-    Blip later = *this;
-    later.position += Rotated(velocity, turn * seconds / 2.f) * seconds;
-    later.velocity = Rotated(velocity, turn * seconds);
-    return later;
-}
-
 void Sight::Watch() {
     lastTracks = std::exchange(tracks, {});
     View view;
