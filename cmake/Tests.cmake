@@ -2,7 +2,8 @@ enable_testing()
 include(GoogleTest)
 
 glob_sources(test_sources tests)
-add_program(henfall_tests henfall_game ${test_sources})
+# The window player's eyes are tested on pictures, with no display.
+add_program(henfall_tests henfall_game ${test_sources} tools/window_player/Eyes.cpp tools/window_player/Frame.cpp)
 target_include_directories(henfall_tests PRIVATE tests)
 target_link_libraries(henfall_tests PRIVATE gmock gtest gtest_main cpp-httplib)
 set_source_files_properties(tests/core/TextsTest.cpp tests/core/IncludeDirectionTest.cpp tests/tools/KillTest.cpp

@@ -67,6 +67,27 @@ bool HeartShows(const Frame& frame) {
            !Near(pixel(8, 922), Red(face), Green(face), Blue(face), 60);
 }
 
+// A bubble's rim, blue for a present and green for a power-up, just inside both sides of its box on the middle row.
+bool InBubble(const Frame& frame, const Field& field, const Sighting& thing) {
+    const Vec2 size = thing.box.Size();
+    if (std::min(size.x, size.y) < 0.45f || std::max(size.x, size.y) > 1.f || size.x > 1.35f * size.y ||
+        size.y > 1.35f * size.x) {
+        return false;
+    }
+    const Vec2 left = field.ToPixel({thing.box.min.x, thing.centre.y});
+    const Vec2 right = field.ToPixel({thing.box.max.x, thing.centre.y});
+    const int row = std::clamp(int(left.y), 0, frame.height - 1);
+    const auto rimWithin = [&](int from, int step) {
+        for (int i = 0; i < 16; ++i) {
+            const int x = std::clamp(from + i * step, 0, frame.width - 1);
+            const std::uint32_t pixel = frame.At(x, row);
+            if (Near(pixel, 47, 153, 241, 25) || Near(pixel, 79, 194, 59, 25)) return true;
+        }
+        return false;
+    };
+    return rimWithin(int(left.x), 1) && rimWithin(int(right.x), -1);
+}
+
 // Sets each cell that is next to a set one.
 Grid Widened(const Grid& grid) {
     Grid wide = grid;
@@ -152,6 +173,26 @@ void Gather(Grid& grid, int fewest, Sighting::Kind kind, const Field& field, std
 
 }  // namespace
 
+std::string ScreenName(const Frame& frame) {
+    if (frame.width < 100 || frame.height < 100) return "other";
+    if (PauseButtonShows(frame) || HeartShows(frame)) return "play";
+    const auto pixel = [&](float x, float y) {
+        return frame.At(int(x / 540.f * float(frame.width)), int(y / 960.f * float(frame.height)));
+    };
+    const auto bright = [&](float x, float y) { return Brightness(pixel(x, y)) > 150; };
+    // The underline of "No, thanks", where the pop-up that has one puts it.
+    for (int y = 600; y < 760; ++y) {
+        if (!Near(pixel(270, float(y)), 91, 121, 169, 14) || !Near(pixel(240, float(y)), 91, 121, 169, 14)) continue;
+        if (y < 660) return "rating";
+        return y < 718 ? "gift" : "revive";
+    }
+    // The rating's golden banner; its link comes a moment later.
+    if (Near(pixel(110, 270), 255, 220, 116, 20) && Near(pixel(430, 270), 255, 220, 116, 20)) return "rating";
+    if (bright(480, 800) && bright(330, 800)) return "results";
+    if (bright(160, 815) && bright(380, 815) && !bright(480, 815)) return "notice";
+    return "other";
+}
+
 Field Field::Of(int width, int height) {
     return {.pixelsPerUnit = float(height) / 10.f, .centre = {float(width) / 2.f, float(height) / 2.f}};
 }
@@ -185,6 +226,9 @@ Sight Look(const Frame& frame) {
 
     Gather(pink, kFewestShotCells, Sighting::Kind::Shot, field, sight.things);
     Gather(bodies, kFewestBodyCells, Sighting::Kind::Body, field, sight.things);
+    for (Sighting& thing : sight.things) {
+        if (thing.kind == Sighting::Kind::Body && InBubble(frame, field, thing)) thing.kind = Sighting::Kind::Prize;
+    }
     return sight;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Frame.h"
@@ -9,7 +10,7 @@ namespace hf::seeing {
 
 // What the window shows of the field, in the game's world units (y up, the centre of the screen at 0).
 struct Sighting {
-    enum class Kind { Shot, Body };
+    enum class Kind { Shot, Body, Prize };
     Kind kind = Kind::Body;
     Vec2 centre{};
     // The corners of the box around it.
@@ -37,8 +38,16 @@ struct Field {
     Vec2 ToPixel(Vec2 world) const { return {centre.x + world.x * pixelsPerUnit, centre.y - world.y * pixelsPerUnit}; }
 };
 
+// Which of the screens around play the window shows, by a few telling pixels; "other" for one that it doesn't know.
+// Positions are shares of a 9:16 window: "results" has the wide button at the bottom right (next level, or replay),
+// "notice" the wide button at the bottom centre (a house ad or a tip between levels), "rating" a golden banner, and
+// a pop-up with a "No, thanks"
+// link is named by the height of the link's underline: "gift" or "revive".
+std::string ScreenName(const Frame& frame);
+
 // Enemy eggs and bullets wear a pink halo; everything else that is drawn against the sky has a dark outline, and so
-// shows as sharp edges on a soft ground. Finds both kinds of thing, and the pause button.
+// shows as sharp edges on a soft ground. Of those, presents and power-ups float in a bubble with a blue or green rim.
+// Finds the three kinds of thing, and whether play is on.
 Sight Look(const Frame& frame);
 
 }  // namespace hf::seeing

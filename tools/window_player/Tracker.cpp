@@ -37,6 +37,7 @@ void Chain(const Sighting& sighting, float radius, playtest::Blip kind, std::vec
 }  // namespace
 
 void Tracker::Update(const Sight& sight, double seconds, Vec2 shipNow) {
+    if (tracks.empty() && lastChange == 0.0) lastChange = seconds;
     const float elapsed = float(seconds - now);
     now = seconds;
     ship = shipNow;
@@ -67,7 +68,6 @@ void Tracker::Update(const Sight& sight, double seconds, Vec2 shipNow) {
             // New above the fighter's nose: most likely a shot that it has just fired.
             const Vec2 offset = sighting.centre - ship;
             track.friendly = std::abs(offset.x) < 1.f && offset.y > 0.f && offset.y < 2.5f;
-            if (!track.friendly && offset.y > 0.f) lastChange = seconds;
         }
         found.push_back(track);
     }

@@ -13,11 +13,11 @@ class Tracker {
 public:
     // `seconds` is the time of the look; `ship` where the fighter is now.
     void Update(const Sight& sight, double seconds, Vec2 ship);
-    // What may kill the fighter, what it should shoot, and where enemies have just flown.
+    // What may kill the fighter, what it should shoot and collect, and where enemies have just flown.
     playtest::View Now() const;
     // The sighting that looks most like the fighter near `ship`, if there is one.
     const Sighting* ShipNear(Vec2 ship, float reach) const;
-    // When an enemy was last seen to vanish, or first seen.
+    // When an enemy was last seen to vanish, or when the first look was taken.
     double LastChange() const { return lastChange; }
 
 private:

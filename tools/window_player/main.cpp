@@ -2,6 +2,7 @@
 // does. It reads nothing of the game but its pixels: see docs/playtest.md.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -31,7 +32,8 @@ constexpr double kLookEvery = 1.0 / 60.0;
 struct Options {
     unsigned long window = 0;
     double seconds = 600, gone = 3;
-    std::string shots, see;
+    std::string shots, see, shot;
+    bool screen = false;
     double every = 5;
 };
 
@@ -47,18 +49,31 @@ double Mean(const std::vector<double>& values) {
     return values.empty() ? 0 : sum / double(values.size());
 }
 
+constexpr std::array kKindNames{"shot", "body", "prize"};
+
 // Prints what is seen in a picture, one line a thing, in world units.
 int See(const std::string& path) {
     const Frame frame = ReadPpm(path);
     const Sight sight = Look(frame);
-    std::printf("{\"playing\":%s,\"things\":[", sight.playing ? "true" : "false");
+    std::printf("{\"screen\":\"%s\",\"playing\":%s,\"things\":[", ScreenName(frame).c_str(),
+                sight.playing ? "true" : "false");
     for (std::size_t i = 0; i < sight.things.size(); ++i) {
         const Sighting& thing = sight.things[i];
         std::printf("%s{\"kind\":\"%s\",\"x\":%.2f,\"y\":%.2f,\"width\":%.2f,\"height\":%.2f}", i ? "," : "",
-                    thing.kind == Sighting::Kind::Shot ? "shot" : "body", thing.centre.x, thing.centre.y,
+                    kKindNames[int(thing.kind)], thing.centre.x, thing.centre.y,
                     thing.box.Size().x, thing.box.Size().y);
     }
     std::printf("]}\n");
+    return 0;
+}
+
+// Writes what the window shows now.
+int Shoot(const Options& options) {
+    Display display("Henfall", options.window);
+    Frame frame;
+    if (!display.Grab(frame)) throw std::runtime_error("the window cannot be read");
+    if (!options.shot.empty()) WritePpm(frame, options.shot);
+    if (options.screen) std::printf("%s\n", ScreenName(frame).c_str());
     return 0;
 }
 
@@ -178,9 +193,13 @@ int main(int argc, char** argv) {
     app.add_option("--shots", options.shots, "a folder for pictures of the window, as PPM");
     app.add_option("--every", options.every, "seconds of play between pictures")->capture_default_str();
     app.add_option("--see", options.see, "prints what it sees in a PPM picture, and ends");
+    app.add_option("--shot", options.shot, "writes what the window shows now as a PPM picture, and ends");
+    app.add_flag("--screen", options.screen, "names the screen that the window shows now, and ends");
     CLI11_PARSE(app, argc, argv);
     try {
-        return options.see.empty() ? hf::seeing::Play(options) : hf::seeing::See(options.see);
+        if (!options.see.empty()) return hf::seeing::See(options.see);
+        if (!options.shot.empty() || options.screen) return hf::seeing::Shoot(options);
+        return hf::seeing::Play(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "window_player: %s\n", error.what());
         return 2;

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "../tools/window_player/Eyes.h"
+
+namespace hf::seeing {
+namespace {
+
+constexpr std::uint32_t kSky = 0x141648, kOutline = 0x1b1038, kShell = 0xfaf5e6, kWhite = 0xf0f0f0;
+
+Frame Sky() { return {540, 960, std::vector<std::uint32_t>(540 * 960, kSky)}; }
+
+void Disc(Frame& frame, Vec2 centre, float radius, std::uint32_t colour) {
+    for (int y = int(centre.y - radius); y <= int(centre.y + radius); ++y) {
+        for (int x = int(centre.x - radius); x <= int(centre.x + radius); ++x) {
+            if (glm::distance(Vec2(x, y), centre) <= radius) frame.pixels[std::size_t(y * frame.width + x)] = colour;
+        }
+    }
+}
+
+void Box(Frame& frame, int left, int top, int right, int bottom, std::uint32_t colour) {
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) frame.pixels[std::size_t(y * frame.width + x)] = colour;
+    }
+}
+
+// An enemy egg as the art draws it: a pink halo, the half-see-through part of it blended with the sky, around a
+// pale shell in a dark outline.
+void Egg(Frame& frame, Vec2 centre) {
+    Disc(frame, centre, 26.f, 0x8a2d63);
+    Disc(frame, centre, 20.f, 0xb03070);
+    Disc(frame, centre, 13.f, kOutline);
+    Disc(frame, centre, 11.f, kShell);
+}
+
+// The pause button's face and its two bars.
+void PauseButton(Frame& frame) {
+    Box(frame, 15, 15, 68, 68, 0x2e98f0);
+    Box(frame, 31, 28, 37, 52, 0xe7ebfb);
+    Box(frame, 46, 28, 52, 52, 0xe7ebfb);
+}
+
+std::vector<Sighting> OfKind(const Sight& sight, Sighting::Kind kind) {
+    std::vector<Sighting> found;
+    for (const Sighting& thing : sight.things) {
+        if (thing.kind == kind) found.push_back(thing);
+    }
+    return found;
+}
+
+TEST(WindowEyesTest, TellsShotsFromBodiesAndIgnoresStars) {
+    Frame frame = Sky();
+    Egg(frame, {380.f, 600.f});
+    // A hen: a white body in a dark outline.
+    Disc(frame, {150.f, 300.f}, 38.f, kOutline);
+    Disc(frame, {150.f, 300.f}, 35.f, kWhite);
+    // A star, and a red comb, which is not pink enough to be a shot.
+    Box(frame, 450, 200, 452, 202, 0xffffff);
+    Disc(frame, {150.f, 258.f}, 5.f, 0xe02840);
+    PauseButton(frame);
+
+    const Sight sight = Look(frame);
+    EXPECT_TRUE(sight.playing);
+    const auto shots = OfKind(sight, Sighting::Kind::Shot);
+    ASSERT_EQ(shots.size(), 1u);
+    // The camera shows ten units from the bottom to the top: 96 pixels a unit here, y up from the centre.
+    EXPECT_NEAR(shots[0].centre.x, (380.f - 270.f) / 96.f, 0.05f);
+    EXPECT_NEAR(shots[0].centre.y, (480.f - 600.f) / 96.f, 0.05f);
+    const auto bodies = OfKind(sight, Sighting::Kind::Body);
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_NEAR(bodies[0].centre.x, (150.f - 270.f) / 96.f, 0.05f);
+    // The comb's edges pull the middle up a little.
+    EXPECT_NEAR(bodies[0].centre.y, (480.f - 300.f) / 96.f, 0.1f);
+    EXPECT_NEAR(bodies[0].box.Size().x, 76.f / 96.f, 0.1f);
+}
+
+TEST(WindowEyesTest, PlayIsOffWhenAScreenCoversTheButtons) {
+    Frame frame = Sky();
+    PauseButton(frame);
+    // A pop-up's backdrop darkens all beneath it.
+    for (std::uint32_t& pixel : frame.pixels) pixel = (pixel >> 1) & 0x7f7f7f;
+    EXPECT_FALSE(Look(frame).playing);
+    EXPECT_EQ(ScreenName(frame), "other");
+}
+
+TEST(WindowEyesTest, NamesTheScreensAroundPlay) {
+    const auto underlined = [](int y) {
+        Frame frame = Sky();
+        Box(frame, 210, y, 330, y + 2, 0x5b79a9);
+        return ScreenName(frame);
+    };
+    EXPECT_EQ(underlined(706), "gift");
+    EXPECT_EQ(underlined(729), "revive");
+
+    Frame results = Sky();
+    Box(results, 305, 785, 515, 850, 0xffe48f);
+    EXPECT_EQ(ScreenName(results), "results");
+    Frame notice = Sky();
+    Box(notice, 130, 785, 410, 850, 0xe6f6ff);
+    EXPECT_EQ(ScreenName(notice), "notice");
+    Frame play = Sky();
+    PauseButton(play);
+    EXPECT_EQ(ScreenName(play), "play");
+}
+
+}  // namespace
+}  // namespace hf::seeing
