@@ -29,12 +29,13 @@ endforeach()
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     include(cmake/Marathon.cmake)
 
-    # The first level in a real window with a real mouse, where a virtual display can be had.
+    # The first levels in a real window with a real mouse, where a virtual display can be had.
     find_program(XVFB Xvfb)
     find_program(XDOTOOL xdotool)
     find_program(SQLITE3 sqlite3)
-    if(XVFB AND XDOTOOL AND SQLITE3)
-        add_test(NAME window.first_level COMMAND ${PROJECT_SOURCE_DIR}/tools/window_check $<TARGET_FILE:henfall>)
+    if(XVFB AND XDOTOOL AND SQLITE3 AND TARGET window_player)
+        add_test(NAME window.first_level COMMAND ${PROJECT_SOURCE_DIR}/tools/window_check $<TARGET_FILE:henfall>
+                                                 $<TARGET_FILE:window_player>)
         set_tests_properties(window.first_level PROPERTIES LABELS window TIMEOUT 900)
     endif()
 endif()

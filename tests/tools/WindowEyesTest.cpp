@@ -47,7 +47,16 @@ std::vector<Sighting> OfKind(const Sight& sight, Sighting::Kind kind) {
     return found;
 }
 
-TEST(WindowEyesTest, TellsShotsFromBodiesAndIgnoresStars) {
+// A present: a fighter in a glassy bubble with a blue rim.
+void Bubble(Frame& frame, Vec2 centre) {
+    Disc(frame, centre, 36.f, kOutline);
+    Disc(frame, centre, 34.f, 0x2f99f1);
+    Disc(frame, centre, 31.f, kOutline);
+    Disc(frame, centre, 29.f, 0x557da5);
+    Disc(frame, centre, 25.f, kWhite);
+}
+
+TEST(WindowEyesTest, TellsShotsFromBodiesAndPrizesAndIgnoresStars) {
     Frame frame = Sky();
     Egg(frame, {380.f, 600.f});
     // A hen: a white body in a dark outline.
@@ -56,6 +65,7 @@ TEST(WindowEyesTest, TellsShotsFromBodiesAndIgnoresStars) {
     // A star, and a red comb, which is not pink enough to be a shot.
     Box(frame, 450, 200, 452, 202, 0xffffff);
     Disc(frame, {150.f, 258.f}, 5.f, 0xe02840);
+    Bubble(frame, {300.f, 800.f});
     PauseButton(frame);
 
     const Sight sight = Look(frame);
@@ -71,6 +81,9 @@ TEST(WindowEyesTest, TellsShotsFromBodiesAndIgnoresStars) {
     // The comb's edges pull the middle up a little.
     EXPECT_NEAR(bodies[0].centre.y, (480.f - 300.f) / 96.f, 0.1f);
     EXPECT_NEAR(bodies[0].box.Size().x, 76.f / 96.f, 0.1f);
+    const auto prizes = OfKind(sight, Sighting::Kind::Prize);
+    ASSERT_EQ(prizes.size(), 1u);
+    EXPECT_NEAR(prizes[0].centre.y, (480.f - 800.f) / 96.f, 0.05f);
 }
 
 TEST(WindowEyesTest, PlayIsOffWhenAScreenCoversTheButtons) {

@@ -1,6 +1,7 @@
 #include "Tracker.h"
 
 #include <algorithm>
+#include <glm/vec3.hpp>
 
 namespace hf::seeing {
 namespace {
@@ -16,6 +17,13 @@ constexpr float kLaneSpeed = 1.5f;
 constexpr double kLaneMemory = 1.0, kLaneEvery = 0.15;
 // The fighter's body, around its centre: what the eyes see there is the fighter, its flames and its guns.
 constexpr Vec2 kShipHalf{0.45f, 0.5f};
+// The sky's pictures drift straight down, slower than anything that flies: at most this much sideways, and between
+// these two speeds down. Once seen to drift for this many looks, a thing is taken for scenery.
+constexpr glm::vec3 kDrift{0.15f, 0.15f, 1.1f};
+constexpr int kSceneryLooks = 20;
+// A track seen this often is a thing, not a flicker; a new one this close to where it vanished is the same thing.
+constexpr int kSteadyLooks = 30;
+constexpr float kSamePlace = 0.6f;
 // The kill radius of a shot, as a share of its halo's thickness.
 constexpr float kShotCore = 0.3f;
 
@@ -71,14 +79,21 @@ void Tracker::Update(const Sight& sight, double seconds, Vec2 shipNow) {
         }
         found.push_back(track);
     }
-    // An enemy that vanishes without being seen to fly off has most likely been shot down.
+    // An enemy that has been in sight for a while and vanishes has most likely been shot down, unless the eyes have
+    // only lost it: a flapping hen may change its shape enough to be taken for a new one, in the same place.
+    const std::size_t firstNew = found.size();
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         const Track& lost = tracks[i];
         if (taken[i] || seconds - lost.seenAt < kForgetAfter) {
             if (!taken[i]) found.push_back(lost);
             continue;
         }
-        if (!lost.friendly && lost.sighting.kind == Sighting::Kind::Body && lost.looks > 10) lastChange = seconds;
+        if (lost.friendly || lost.sighting.kind != Sighting::Kind::Body || lost.looks < kSteadyLooks) continue;
+        const bool replaced =
+            std::ranges::any_of(found.begin(), found.begin() + std::ptrdiff_t(firstNew), [&](const Track& track) {
+                return track.looks == 1 && glm::distance(track.sighting.centre, lost.sighting.centre) < kSamePlace;
+            });
+        if (!replaced) lastChange = seconds;
     }
     tracks = std::move(found);
 
@@ -97,7 +112,7 @@ playtest::View Tracker::Now() const {
     playtest::View view;
     for (const Track& track : tracks) {
         const Sighting& seen = track.sighting;
-        if (track.friendly || OverlapsShip(seen, ship)) continue;
+        if (track.friendly || track.drifting >= kSceneryLooks || OverlapsShip(seen, ship)) continue;
         const float late = float(now - track.seenAt);
         Sighting moved = seen;
         moved.centre += track.velocity * late;

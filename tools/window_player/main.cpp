@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <thread>
 
 #include "../playtest/pilot/Course.h"
@@ -20,7 +21,7 @@ using Clock = std::chrono::steady_clock;
 // Where the fighter waits when a level starts.
 constexpr Vec2 kSpawn{0.f, -4.f};
 // Where the pointer keeps the fighter: clear of the screen's edges and of the buttons at the bottom.
-constexpr Rect kRoom{{-2.6f, -4.4f}, {2.6f, 1.f}};
+constexpr Rect kRoom{{-2.7f, -4.4f}, {2.7f, 1.f}};
 constexpr float kShipRadius = 0.25f, kHomeHeight = -3.2f;
 // With nothing shot down for this long, the fighter goes closer to the enemies.
 constexpr double kPatience = 12.0;
@@ -34,6 +35,7 @@ struct Options {
     double seconds = 600, gone = 3;
     std::string shots, see, shot;
     bool screen = false;
+    std::string trace;
     double every = 5;
 };
 
@@ -60,8 +62,8 @@ int See(const std::string& path) {
     for (std::size_t i = 0; i < sight.things.size(); ++i) {
         const Sighting& thing = sight.things[i];
         std::printf("%s{\"kind\":\"%s\",\"x\":%.2f,\"y\":%.2f,\"width\":%.2f,\"height\":%.2f}", i ? "," : "",
-                    kKindNames[int(thing.kind)], thing.centre.x, thing.centre.y,
-                    thing.box.Size().x, thing.box.Size().y);
+                    kKindNames[int(thing.kind)], thing.centre.x, thing.centre.y, thing.box.Size().x,
+                    thing.box.Size().y);
     }
     std::printf("]}\n");
     return 0;
@@ -93,6 +95,8 @@ int Play(const Options& options) {
     int presses = 0, shots = 0;
     std::vector<double> grabMs, reactionMs;
     std::string ended = "time";
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> trace(
+        options.trace.empty() ? nullptr : std::fopen(options.trace.c_str(), "w"), std::fclose);
 
     while (since(began) < options.seconds) {
         const auto lookBegan = Clock::now();
@@ -164,7 +168,15 @@ int Play(const Options& options) {
                                       .homeHeight = kHomeHeight,
                                       .goal = goal,
                                       .impatient = now - tracker.LastChange() > kPatience};
-        goal = playtest::ChooseCourse(flight, tracker.Now());
+        const playtest::View view = tracker.Now();
+        goal = playtest::ChooseCourse(flight, view);
+        if (trace) {
+            std::fprintf(
+                trace.get(),
+                "%.2f ship %.2f %.2f goal %.2f %.2f impatient %d dangers %zu targets %zu prizes %zu lanes %zu\n", now,
+                ship.x, ship.y, goal.x, goal.y, int(flight.impatient), view.dangers.size(), view.targets.size(),
+                view.prizes.size(), view.lanes.size());
+        }
         const float step = playtest::kHandSpeed * float(std::min(kLookEvery * 3, now - lastLook + kLookEvery));
         pointer = MoveTowards(ship, goal, step) + offset;
         display.MoveTo(field.ToPixel(pointer));
@@ -178,7 +190,7 @@ int Play(const Options& options) {
         "\"reactionMs\":{\"mean\":%.1f,\"p50\":%.1f,\"p95\":%.1f,\"max\":%.1f}}\n",
         ended.c_str(), played, grabMs.size(), presses, Mean(grabMs), Percentile(grabMs, 0.95), Mean(reactionMs),
         Percentile(reactionMs, 0.5), Percentile(reactionMs, 0.95), Percentile(reactionMs, 1.0));
-    return ended == "play is over" || ended == "time" ? 0 : 1;
+    return ended == "the window went away" ? 1 : 0;
 }
 
 }  // namespace
@@ -194,6 +206,7 @@ int main(int argc, char** argv) {
     app.add_option("--every", options.every, "seconds of play between pictures")->capture_default_str();
     app.add_option("--see", options.see, "prints what it sees in a PPM picture, and ends");
     app.add_option("--shot", options.shot, "writes what the window shows now as a PPM picture, and ends");
+    app.add_option("--trace", options.trace, "writes each choice of course to this file");
     app.add_flag("--screen", options.screen, "names the screen that the window shows now, and ends");
     CLI11_PARSE(app, argc, argv);
     try {
