@@ -34,9 +34,9 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
     find_program(XDOTOOL xdotool)
     find_program(SQLITE3 sqlite3)
     if(XVFB AND XDOTOOL AND SQLITE3 AND TARGET window_player)
-        add_test(NAME window.first_level COMMAND ${PROJECT_SOURCE_DIR}/tools/window_check $<TARGET_FILE:henfall>
+        add_test(NAME window.first_levels COMMAND ${PROJECT_SOURCE_DIR}/tools/window_check $<TARGET_FILE:henfall>
                                                  $<TARGET_FILE:window_player>)
-        set_tests_properties(window.first_level PROPERTIES LABELS window TIMEOUT 900)
+        set_tests_properties(window.first_levels PROPERTIES LABELS window TIMEOUT 900)
     endif()
 endif()
 
