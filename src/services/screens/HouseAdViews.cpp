@@ -28,10 +28,12 @@ enum class Ground { Nothing, Backdrop, Widget };
 
 // The topmost thing under `area`, of this object and those below it. A plain touchable that fills the area is a
 // backdrop if it draws. One that draws nothing, such as a tutorial's guard around its spotlight, leaves the buttons
-// beneath it in view and in use, so the ad gives way to it.
+// beneath it in view and in use, so the ad gives way to it. A part with a canvas of its own, such as a showroom drawn
+// behind the world, is not where the tree puts it: it is looked at in its canvas's turn.
 Ground GroundUnder(const Rect& area, const Object& object) {
     if (!object.IsActive()) return Ground::Nothing;
     for (const Object* child : object.ChildrenInPlace() | std::views::reverse) {
+        if (child->Find<Canvas>()) continue;
         if (const Ground found = GroundUnder(area, *child); found != Ground::Nothing) return found;
     }
     const Rect rect = object.WorldRect();
