@@ -107,6 +107,9 @@ TEST(WindowEyesTest, NamesTheScreensAroundPlay) {
     Frame results = Sky();
     Box(results, 305, 785, 515, 850, 0xffe48f);
     EXPECT_EQ(ScreenName(results), "results");
+    Frame taught = Sky();
+    Box(taught, 105, 785, 290, 850, 0xa1e480);
+    EXPECT_EQ(ScreenName(taught), "upgrade");
     Frame notice = Sky();
     Box(notice, 130, 785, 410, 850, 0xe6f6ff);
     EXPECT_EQ(ScreenName(notice), "notice");

@@ -189,6 +189,8 @@ std::string ScreenName(const Frame& frame) {
     // The rating's golden banner; its link comes a moment later.
     if (Near(pixel(110, 270), 255, 220, 116, 20) && Near(pixel(430, 270), 255, 220, 116, 20)) return "rating";
     if (bright(480, 800) && bright(330, 800)) return "results";
+    // The first defeat's tip lights only the green upgrade button, and dims the replay beside it.
+    if (Near(pixel(150, 800), 161, 228, 128, 25) && !bright(480, 800)) return "upgrade";
     if (bright(160, 815) && bright(380, 815) && !bright(480, 815)) return "notice";
     return "other";
 }

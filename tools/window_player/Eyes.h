@@ -40,9 +40,9 @@ struct Field {
 
 // Which of the screens around play the window shows, by a few telling pixels; "other" for one that it doesn't know.
 // Positions are shares of a 9:16 window: "results" has the wide button at the bottom right (next level, or replay),
-// "notice" the wide button at the bottom centre (a house ad, a tip, or the start of the level before it), "rating" a
-// golden banner, and a pop-up with a "No, thanks" link is named by the height of the link's underline: "gift" or
-// "revive".
+// "upgrade" the first defeat, whose tip lights only the upgrade button at the bottom left, "notice" the wide button at
+// the bottom centre (a house ad, a tip, or the start of the level before it), "rating" a golden banner, and a pop-up
+// with a "No, thanks" link is named by the height of the link's underline: "gift" or "revive".
 std::string ScreenName(const Frame& frame);
 
 // Enemy eggs and bullets wear a pink halo; everything else that is drawn against the sky has a dark outline, and so
