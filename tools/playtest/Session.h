@@ -21,9 +21,10 @@ public:
         std::vector<double> stepMs, drawMs;
         // Of each step that was drawn, with its drawing and showing: the time and the CPU time of all threads.
         std::vector<double> frameMs, frameCpuMs;
-        int drawCalls = 0;             // The most in one frame.
-        std::size_t textureBytes = 0;  // The most in one frame.
-        std::string renderer;          // Empty if nothing was drawn.
+        int drawCalls = 0;                   // The most in one frame.
+        std::vector<double> screensCovered;  // Of each drawn frame.
+        std::size_t textureBytes = 0;        // The most in one frame.
+        std::string renderer;                // Empty if nothing was drawn.
         int errorsBefore = 0;
     };
 

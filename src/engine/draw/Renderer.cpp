@@ -58,6 +58,7 @@ void Renderer::Draw(const Viewport& viewport) {
     const SDL_Rect area{viewport.left, 0, viewport.width, viewport.height};
     SDL_RenderSetViewport(renderer.get(), &area);
     batch->drawCalls = 0;
+    batch->pixelsCovered = 0;
     Painter painter(*batch);
     Drawable::DrawAll(painter);
     batch->Flush();
@@ -81,6 +82,11 @@ Screenshot Renderer::Capture() const {
 void Renderer::Present() { SDL_RenderPresent(renderer.get()); }
 
 int Renderer::DrawCalls() const { return batch->drawCalls; }
+
+double Renderer::ScreensCovered() const {
+    const Vec2 size = Screen::size;
+    return batch->pixelsCovered / (double(size.x) * double(size.y));
+}
 
 int Renderer::LoadedPages() const { return batch->textures.LoadedPages(); }
 
