@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <stdexcept>
 
 #include "Baker.h"
@@ -13,6 +14,11 @@ namespace hf {
 namespace {
 
 using Pictures = std::vector<BakedPicture*>;
+
+// Atlases of large pictures that the menus show both large and small, and seldom beside the kit: their full sizes and
+// their reductions go on pages of their own, so that a screen that shows them small loads only the smaller page. In
+// other atlases a picture and its reductions share a page, so that pictures shown at different sizes share a batch.
+const std::set<std::string, std::less<>> kReducedApart{"portraits", "shop", "rewards"};
 
 // About as wide as a square page would be. Pages end at their last picture, so the height needs no choosing.
 int PageWidth(const Pictures& pictures) {
@@ -55,7 +61,7 @@ Pictures FillPage(const Pictures& pictures, int page) {
             image.y = rect->y;
             ++rect;
         }
-        picture->page = page;
+        picture->page = picture->reducedPage = page;
         if (placed == 0) {
             left.push_back(picture);
         } else {
@@ -86,7 +92,38 @@ void PackAtlases(const std::vector<std::filesystem::path>& lists, const std::fil
         if (owners.emplace(pixelsOf(picture), &picture).second) atlases[picture.atlas].push_back(&picture);
     }
     for (auto& [name, pictures] : atlases) {
-        for (int page = 0; !pictures.empty(); ++page) pictures = FillPage(pictures, page);
+        if (!kReducedApart.contains(name)) {
+            for (int page = 0; !pictures.empty(); ++page) pictures = FillPage(pictures, page);
+            continue;
+        }
+        std::vector<BakedPicture> fulls, reductions;
+        fulls.reserve(pictures.size());
+        reductions.reserve(pictures.size());
+        for (const BakedPicture* picture : pictures) {
+            fulls.push_back(*picture);
+            fulls.back().images.resize(1);
+            if (picture->images.size() < 2) continue;
+            reductions.push_back(*picture);
+            reductions.back().images.erase(reductions.back().images.begin());
+        }
+        int page = 0;
+        for (auto& part : {&fulls, &reductions}) {
+            Pictures left;
+            for (BakedPicture& picture : *part) left.push_back(&picture);
+            while (!left.empty()) left = FillPage(left, page++);
+        }
+        auto reduced = reductions.begin();
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            BakedPicture& picture = *pictures[i];
+            picture.page = picture.reducedPage = fulls[i].page;
+            const bool hasReductions = picture.images.size() > 1;
+            picture.images.resize(1);
+            picture.images.front() = fulls[i].images.front();
+            if (!hasReductions) continue;
+            picture.reducedPage = reduced->page;
+            picture.images.insert(picture.images.end(), reduced->images.begin(), reduced->images.end());
+            ++reduced;
+        }
     }
 
     std::filesystem::create_directories(folder);

@@ -7,7 +7,6 @@ namespace {
 
 // How many runs a quad may pass on its way back to one of its texture. More finds more to merge, at more cost a quad.
 constexpr std::size_t kRunsPassed = 24;
-constexpr float kLeastSide = 0.5f;  // Pixels.
 
 Uint8 Byte(float share) { return Uint8(Clamp01(share) * 255.f + 0.5f); }
 
@@ -50,8 +49,6 @@ void Batch::Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& 
     if (clips.empty()) return;
     Rect bounds{corners[0].position, corners[0].position};
     for (const auto& corner : corners) bounds = Union(bounds, {corner.position, corner.position});
-    // Too small to cover the centre of a pixel, as everything is when a pop-up starts to grow.
-    if (bounds.Size().x < kLeastSide && bounds.Size().y < kLeastSide) return;
     // What the quad can change: its bounds, a pixel wider for the rounding of its edges, within the clip.
     const SDL_Rect& area = clips[clip];
     bounds = {glm::max(bounds.min - 1.f, Vec2(area.x, area.y)),

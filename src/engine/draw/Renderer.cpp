@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/Screen.h"
 #include "engine/draw/Batch.h"
@@ -12,6 +15,11 @@
 #include "engine/scene/Scene.h"
 
 namespace hf {
+namespace {
+
+bool forgetUnshown = false;
+
+}  // namespace
 
 Viewport Viewport::In(int windowWidth, int windowHeight) {
     const int height = std::max(1, windowHeight);
@@ -41,6 +49,8 @@ Renderer::Renderer(SDL_Window* window, bool waitForDisplay)
 
 Renderer::~Renderer() = default;
 
+void Renderer::ForgetUnshownPictures() { forgetUnshown = true; }
+
 void Renderer::Recover() { batch = std::make_unique<Batch>(renderer.get()); }
 
 Viewport Renderer::CurrentViewport() const {
@@ -50,7 +60,7 @@ Viewport Renderer::CurrentViewport() const {
 }
 
 void Renderer::Draw(const Viewport& viewport) {
-    const bool newScene = !drawnScene;
+    const bool newScene = !drawnScene || std::exchange(forgetUnshown, false);
     drawnScene = Scene::Root();
 
     SDL_SetRenderDrawColor(renderer.get(), 0x07, 0x05, 0x18, 0xff);
@@ -59,6 +69,7 @@ void Renderer::Draw(const Viewport& viewport) {
     SDL_RenderSetViewport(renderer.get(), &area);
     batch->drawCalls = 0;
     batch->pixelsCovered = 0;
+    if (std::getenv("HF_QUADS")) std::fprintf(stderr, "FRAME\n");
     Painter painter(*batch);
     Drawable::DrawAll(painter);
     batch->Flush();

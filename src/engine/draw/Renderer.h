@@ -56,6 +56,9 @@ public:
     void Present();
     // Makes the textures anew, after the graphics driver has lost them.
     void Recover();
+    // Frees, after the next frame that is drawn, the pages of pictures that it does not show, as a new scene does: for
+    // a screen that has closed, whose pictures would otherwise be held for a second beside those of the next.
+    static void ForgetUnshownPictures();
 
     // Of the last frame.
     int DrawCalls() const;
