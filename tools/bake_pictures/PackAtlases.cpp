@@ -18,10 +18,12 @@ using Pictures = std::vector<BakedPicture*>;
 // Atlases of large pictures that the menus show both large and small, and seldom beside the kit: their full sizes and
 // their reductions go on pages of their own, so that a screen that shows them small loads only the smaller page. In
 // other atlases a picture and its reductions share a page, so that pictures shown at different sizes share a batch.
+// Their full sizes, each shown alone, take small pages, so that a pop-up that shows one makes little of a page.
 const std::set<std::string, std::less<>> kReducedApart{"portraits", "shop", "rewards"};
+constexpr int kSmallPageSide = 1024;
 
 // About as wide as a square page would be. Pages end at their last picture, so the height needs no choosing.
-int PageWidth(const Pictures& pictures) {
+int PageWidth(const Pictures& pictures, int mostWidth) {
     double area = 0;
     int widest = kWhiteBlockSize;
     for (const BakedPicture* picture : pictures) {
@@ -30,15 +32,15 @@ int PageWidth(const Pictures& pictures) {
             widest = std::max(widest, image.PaddedWidth());
         }
     }
-    return std::clamp(int(std::sqrt(area * 1.5)), widest, kMaxPageWidth);
+    return std::clamp(int(std::sqrt(area * 1.5)), widest, std::max(widest, mostWidth));
 }
 
 // Places as many pictures as fit on one page, each with all its reductions, and returns the others.
-Pictures FillPage(const Pictures& pictures, int page) {
-    const int width = PageWidth(pictures);
+Pictures FillPage(const Pictures& pictures, int page, int mostWidth = kMaxPageWidth, int mostHeight = kMaxPageHeight) {
+    const int width = PageWidth(pictures, mostWidth);
     std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
     stbrp_context packer;
-    stbrp_init_target(&packer, width, kMaxPageHeight, nodes.data(), width);
+    stbrp_init_target(&packer, width, mostHeight, nodes.data(), width);
     stbrp_rect white{0, kWhiteBlockSize, kWhiteBlockSize, 0, 0, 0};
     stbrp_pack_rects(&packer, &white, 1);
 
@@ -108,9 +110,10 @@ void PackAtlases(const std::vector<std::filesystem::path>& lists, const std::fil
         }
         int page = 0;
         for (auto& part : {&fulls, &reductions}) {
+            const int side = part == &fulls ? kSmallPageSide : kMaxPageWidth;
             Pictures left;
             for (BakedPicture& picture : *part) left.push_back(&picture);
-            while (!left.empty()) left = FillPage(left, page++);
+            while (!left.empty()) left = FillPage(left, page++, side, std::min(side, kMaxPageHeight));
         }
         auto reduced = reductions.begin();
         for (std::size_t i = 0; i < pictures.size(); ++i) {
