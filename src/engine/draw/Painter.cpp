@@ -111,7 +111,8 @@ void Painter::Emit(const Region& region, const Quad& corners, Blend blend) {
         corner.uv = region.bottomLeft + corner.uv * region.span;
         corner.color.a *= opacity;
     }
-    batch.Add(region.texture, placed, blend);
+    const Rect pixels = BoundsOf(placed);
+    if (CoversAPixelCentre(pixels)) batch.Add(region.texture, placed, pixels, blend);
 }
 
 float Painter::PixelsPerUnit(const Transform& transform) const {
@@ -132,11 +133,14 @@ void Painter::PopClip() {
 bool Painter::IsVisible(const Rect& bounds) const {
     const Rect& clip = clips.back();
     const Rect pixels = view.Bounds(bounds);
-    // Too small to cover the centre of a pixel, as everything is when a pop-up starts to grow: its pictures are not
-    // even looked up, so that none is loaded at its full size for nothing.
+    // What is too small to show is not even looked up, so that no picture is loaded at its full size for nothing.
+    return CoversAPixelCentre(pixels) && clip.Size().x >= 1.f && clip.Size().y >= 1.f && pixels.Overlaps(clip);
+}
+
+// A quad smaller than this on both sides misses every pixel's centre, as everything does when a pop-up starts to grow.
+bool Painter::CoversAPixelCentre(const Rect& pixels) {
     constexpr float kLeastSide = 0.5f;
-    const bool tiny = pixels.Size().x < kLeastSide && pixels.Size().y < kLeastSide;
-    return !tiny && clip.Size().x >= 1.f && clip.Size().y >= 1.f && pixels.Overlaps(clip);
+    return pixels.Size().x >= kLeastSide || pixels.Size().y >= kLeastSide;
 }
 
 void Painter::FollowCamera(bool follow) {
