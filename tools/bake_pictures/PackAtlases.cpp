@@ -35,22 +35,47 @@ int PageWidth(const Pictures& pictures, int mostWidth) {
     return std::clamp(int(std::sqrt(area * 1.5)), widest, std::max(widest, mostWidth));
 }
 
-// Places as many pictures as fit on one page, each with all its reductions, and returns the others.
-Pictures FillPage(const Pictures& pictures, int page, int mostWidth = kMaxPageWidth, int mostHeight = kMaxPageHeight) {
-    const int width = PageWidth(pictures, mostWidth);
+// Packs the rectangles into a page of this size, after the white block, and says whether all found room.
+bool Pack(std::vector<stbrp_rect>& rects, int width, int height) {
     std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
     stbrp_context packer;
-    stbrp_init_target(&packer, width, mostHeight, nodes.data(), width);
+    stbrp_init_target(&packer, width, height, nodes.data(), width);
     stbrp_rect white{0, kWhiteBlockSize, kWhiteBlockSize, 0, 0, 0};
     stbrp_pack_rects(&packer, &white, 1);
+    return stbrp_pack_rects(&packer, rects.data(), int(rects.size())) == 1;
+}
 
+// The pixels of the page that the packed rectangles reach.
+long long Reach(const std::vector<stbrp_rect>& rects) {
+    int width = kWhiteBlockSize, height = kWhiteBlockSize;
+    for (const stbrp_rect& rect : rects) {
+        width = std::max(width, rect.x + rect.w);
+        height = std::max(height, rect.y + rect.h);
+    }
+    return static_cast<long long>(width) * height;
+}
+
+// Places as many pictures as fit on one page, each with all its reductions, and returns the others. When all fit, the
+// page takes the one of a few widths that leaves it smallest, since a page is made whole on the graphics card.
+Pictures FillPage(const Pictures& pictures, int page, int mostWidth = kMaxPageWidth, int mostHeight = kMaxPageHeight) {
     std::vector<stbrp_rect> rects;
+    int widest = kWhiteBlockSize;
     for (const BakedPicture* picture : pictures) {
         for (const BakedImage& image : picture->images) {
             rects.push_back({0, image.PaddedWidth(), image.PaddedHeight(), 0, 0, 0});
+            widest = std::max(widest, image.PaddedWidth());
         }
     }
-    stbrp_pack_rects(&packer, rects.data(), int(rects.size()));
+    const int width = PageWidth(pictures, mostWidth);
+    if (Pack(rects, width, mostHeight)) {
+        constexpr int kTries = 24;
+        std::vector<stbrp_rect> best = rects, tried = rects;
+        for (int step = 0; step <= kTries; ++step) {
+            const int other = widest + (std::max(widest, mostWidth) - widest) * step / kTries;
+            if (Pack(tried, other, mostHeight) && Reach(tried) < Reach(best)) best = tried;
+        }
+        rects = best;
+    }
 
     Pictures left;
     auto rect = rects.begin();
