@@ -46,6 +46,9 @@ void FormDailyChallenger::ShowRun(int run) {
     ShowOnly(buttonsPlay, run);
     for (const auto& mark : SymBolX2) mark->SetActive(run == 1);
     for (const auto& mark : SymbolX4) mark->SetActive(run == 2);
+    for (int paid = DailyRun::kDoubled; paid <= DailyRun::kFourfold; ++paid) {
+        paidRunPrices.at(paid - 1)->SetActive(DailyRun::kOwed.Get() != paid);
+    }
     playVsBoss->SetActive(run < kRunsEachDay);
     if (run == kRunsEachDay) return;
     typeResult.Set(run);
