@@ -1,8 +1,6 @@
 #include "engine/draw/Painter.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/base/Screen.h"
 #include "engine/draw/Batch.h"
@@ -73,14 +71,6 @@ void Painter::DrawQuad(Picture picture, const Quad& corners, Blend blend) {
     const float mostAlpha = std::max({corners[0].color.a, corners[1].color.a, corners[2].color.a, corners[3].color.a});
     if (!picture || mostAlpha * opacity <= 0.f || !IsVisible(BoundsOf(corners))) return;
     const PictureData& data = *picture.Baked();
-    if (std::getenv("HF_QUADS")) {
-        Rect b = view.Bounds(BoundsOf(corners));
-        b = {glm::max(b.min, Vec2(0)), glm::min(b.max, Screen::size)};
-        const float share = std::max(0.f, b.Size().x) * std::max(0.f, b.Size().y) / (Screen::size.x * Screen::size.y);
-        std::fprintf(stderr, "ANY %.4f %s\n", share, picture.Name().c_str());
-        if (share > 0.05f)
-            std::fprintf(stderr, "QUAD %s %.3f a=%.2f\n", picture.Name().c_str(), share, mostAlpha * opacity);
-    }
     const bool solid = data.baked.images.empty();
     Emit(solid ? batch.textures.White() : batch.textures.Locate(data, LevelFor(data, corners, pixelsPerUnit)), corners,
          blend);
@@ -98,10 +88,7 @@ void Painter::DrawGlyph(const GlyphKey& key, const Transform& transform, Color b
     Quad quad = QuadOf({{}, {1.f, 1.f}}, transform, glyph->box, {});
     quad[0].color = quad[1].color = Lerp(baseColor, topColor, glyph->box.min.y / Font::kCapitalHeight);
     quad[2].color = quad[3].color = Lerp(baseColor, topColor, glyph->box.max.y / Font::kCapitalHeight);
-    if (IsVisible(BoundsOf(quad))) {
-        if (std::getenv("HF_QUADS")) std::fprintf(stderr, "GLYPH\n");
-        Emit(glyph->region, quad, Blend::Normal);
-    }
+    if (IsVisible(BoundsOf(quad))) Emit(glyph->region, quad, Blend::Normal);
 }
 
 void Painter::Emit(const Region& region, const Quad& corners, Blend blend) {

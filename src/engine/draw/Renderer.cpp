@@ -4,8 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -69,7 +67,6 @@ void Renderer::Draw(const Viewport& viewport) {
     SDL_RenderSetViewport(renderer.get(), &area);
     batch->drawCalls = 0;
     batch->pixelsCovered = 0;
-    if (std::getenv("HF_QUADS")) std::fprintf(stderr, "FRAME\n");
     Painter painter(*batch);
     Drawable::DrawAll(painter);
     batch->Flush();
