@@ -81,6 +81,8 @@ struct Row {
     int fighters = 0, power = 0;
     // The wave, from 1, in which each lost try ended.
     std::vector<int> losses;
+    // The waves of those tries that the career left, the fighter trapped above a formation.
+    std::vector<int> left;
 };
 
 class Career {
@@ -111,7 +113,8 @@ public:
                             {"gems", each.gems},
                             {"fighters", each.fighters},
                             {"power", each.power},
-                            {"losses", each.losses}});
+                            {"losses", each.losses},
+                            {"left", each.left}});
         }
         return Answer{{"finished", !stuck},
                       {"levels", list},
@@ -233,6 +236,7 @@ private:
         if (level != row.level) return;
         ++row.tries;
         row.seconds += session.Seconds() - begin;
+        if (gaveUpIn > 0) row.left.push_back(gaveUpIn);
         if (!won) return row.losses.push_back(gaveUpIn > 0 ? gaveUpIn : WaveManager::Current->noOfWaveOfThisLevel);
         // The reward is paid as the results come up.
         for (const float shown = session.Seconds() + 20.f; session.Seconds() < shown; session.Wait(kLook)) {
@@ -268,9 +272,10 @@ private:
             won.power = std::max(won.power, Stored::GetPower(fighter));
         }
         fmt::print(
-            stderr, "career: level {:2}  {:2} {}  {:5.0f} s  {:7} coins  {:4} gems  {} fighters, power {:2}  {}\n",
+            stderr, "career: level {:2}  {:2} {}  {:5.0f} s  {:7} coins  {:4} gems  {} fighters, power {:2}  {}{}\n",
             won.level, won.tries, won.tries == 1 ? "try " : "tries", won.seconds, won.coins, won.gems, won.fighters,
-            won.power, won.losses.empty() ? "" : "lost in waves " + fmt::format("{}", fmt::join(won.losses, " ")));
+            won.power, won.losses.empty() ? "" : "lost in waves " + fmt::format("{}", fmt::join(won.losses, " ")),
+            won.left.empty() ? "" : fmt::format(", left in {}", fmt::join(won.left, " ")));
     }
 
     void CloseSomething(const std::vector<ReachableButton>& buttons) {
