@@ -175,10 +175,11 @@ private:
         for (const ReachableButton& each : ReachableButtons()) {
             for (const Handler& handler : each.button->handlers) reachable.push_back(handler.name);
         }
-        const std::string where = InGameplay()
-                                      ? fmt::format(" in wave {} ({})", WaveManager::Current->noOfWaveOfThisLevel,
-                                                    Show(Command::Run(session, Words("state"))))
-                                      : std::string();
+        const std::string where =
+            InGameplay()
+                ? fmt::format(" in wave {} ({}, {})", WaveManager::Current->noOfWaveOfThisLevel,
+                              Show(Command::Run(session, Words("state"))), Show(Command::Run(session, Words("units"))))
+                : std::string();
         throw std::runtime_error(
             fmt::format("level {} stood still{} for {} minutes; the last presses were {}; the open screens are {}, and "
                         "the buttons {}",
@@ -246,10 +247,15 @@ private:
         CountPurse();
     }
 
-    // Dodging can leave the ship above a formation that it can't fly back through, where no shot can reach it.
-    static bool IsTrapped(const Done_GameController& controller, float secondsSinceScoring) {
+    // Dodging can leave the ship above a formation that it can't fly back through, where no shot can reach it; and the
+    // pilot won't dive under hens that have settled low, or go after one at the very edge. A boss gives no score for
+    // its hits, so only height tells there.
+    bool IsTrapped(const Done_GameController& controller, float secondsSinceScoring) {
         constexpr float kHighUp = 1.5f, kPatience = 60.f;
-        return controller.Game_state && secondsSinceScoring > kPatience && controller.fighter->Position().y > kHighUp;
+        if (!controller.Game_state || secondsSinceScoring <= kPatience) return false;
+        if (controller.fighter->Position().y > kHighUp) return true;
+        const Answer units = Command::Run(session, Words("units"))["units"];
+        return std::ranges::none_of(units, [](const Answer& unit) { return !unit["boss"].is_null(); });
     }
 
     // What a player does there: leaves the level from the pause screen, and tries it again.
