@@ -5,9 +5,8 @@ glob_sources(test_sources tests)
 add_program(henfall_tests henfall_game ${test_sources})
 target_include_directories(henfall_tests PRIVATE tests)
 target_link_libraries(henfall_tests PRIVATE gmock gtest gtest_main cpp-httplib)
-set_source_files_properties(tests/core/TextsTest.cpp tests/core/IncludeDirectionTest.cpp tests/tools/KillTest.cpp
-                            tests/tools/GarbledStoreTest.cpp PROPERTIES COMPILE_DEFINITIONS
-                            HENFALL_SOURCES="${PROJECT_SOURCE_DIR}/src")
+# Some tests read the sources and the play scripts.
+target_compile_definitions(henfall_tests PRIVATE HENFALL_SOURCES="${PROJECT_SOURCE_DIR}/src")
 add_dependencies(henfall_tests henfall playtest)
 gtest_discover_tests(henfall_tests DISCOVERY_MODE PRE_TEST TEST_FILTER -DrawingTest.*)
 # These open and close a display. The OpenGL driver is unloaded with memory still held, which the leak check would report.

@@ -9,6 +9,7 @@
 namespace hf {
 
 class Done_GameController;
+class SoundAndMusicController;
 class WaveManager;
 
 // A scene while it is being put together. No hook has run yet, so no `Current` field of this scene is set: an assembly
@@ -27,6 +28,8 @@ struct Stage {
     Ref<Done_GameController> controller{};
     // The formations and the bosses enter themselves in the manager and in its spawner.
     Ref<WaveManager> waves{};
+    // The game's speaker, whether this scene or an earlier one brought it.
+    Ref<SoundAndMusicController> sound{};
     // The inactive object of the attribution client, in the scene that brings the services.
     Ref<Object> attribution{};
 };

@@ -25,4 +25,9 @@ inline Outcome RunShell(const std::string& command) {
     return outcome;
 }
 
+// Runs playtest on a script, with these options, and collects what it prints; what it logs is dropped.
+inline Outcome RunPlaytest(const std::string& script, const std::string& options = "") {
+    return RunShell("playtest " + options + " 2>/dev/null <<'END'\n" + script + "\nEND");
+}
+
 }  // namespace hf

@@ -13,7 +13,7 @@ namespace {
 using nlohmann::json;
 
 Outcome Play(const std::filesystem::path& save, const std::string& script) {
-    return RunShell("playtest --save-dir " + save.string() + " 2>/dev/null <<'END'\n" + script + "\nEND");
+    return RunPlaytest(script, "--save-dir " + save.string());
 }
 
 // A new value for every stored key, from its old one and its place in the store.

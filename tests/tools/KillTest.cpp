@@ -51,9 +51,8 @@ struct Held {
 
 class Killed : public GameTest {
 protected:
-    Outcome Play(const std::string& script, const std::string& prefix = "") const {
-        return RunShell(prefix + "playtest --save-dir " + (folder.path / "save").string() + " 2>/dev/null <<'END'\n" +
-                        script + "\nEND");
+    Outcome Play(const std::string& script) const {
+        return RunPlaytest(script, "--save-dir " + (folder.path / "save").string());
     }
 
     // What the store holds, read by a run that does not start the game.

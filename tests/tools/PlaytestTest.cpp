@@ -12,10 +12,6 @@ namespace {
 
 using testing::HasSubstr;
 
-Outcome Play(const std::string& script, const std::string& options = "") {
-    return RunShell("playtest " + options + " 2>/dev/null <<'END'\n" + script + "\nEND");
-}
-
 // Every script under tests/play is only as good as these.
 TEST(Playtest, FailsWhereItShould) {
     const std::pair<const char*, const char*> cases[] = {
@@ -36,7 +32,7 @@ TEST(Playtest, FailsWhereItShould) {
         {"expect gold 6\nrestart", "gold is 5"},
     };
     for (const auto& [lines, message] : cases) {
-        const Outcome outcome = Play(std::string("set gold 5\n") + lines + "\nget gold");
+        const Outcome outcome = RunPlaytest(std::string("set gold 5\n") + lines + "\nget gold");
         EXPECT_EQ(outcome.exitCode, 1) << lines;
         EXPECT_THAT(outcome.output, HasSubstr(message));
         EXPECT_THAT(outcome.output, testing::EndsWith("{\"ok\":true,\"value\":5}\n"));
@@ -47,10 +43,10 @@ TEST(Playtest, AnswersEachCommandOnceAndKeepsTheStoreAcrossRestarts) {
     const TempFolder folder;
     const std::string options = "--save-dir " + folder.path.string();
     const Outcome first =
-        Play("# A comment.\nset \"a #key\" 0.1  # Another.\n\nrestart\nrestart 60\nget \"a #key\"", options);
+        RunPlaytest("# A comment.\nset \"a #key\" 0.1  # Another.\n\nrestart\nrestart 60\nget \"a #key\"", options);
     EXPECT_EQ(first.exitCode, 0);
     EXPECT_EQ(first.output, "{\"ok\":true}\n{\"ok\":true}\n{\"ok\":true}\n{\"ok\":true,\"value\":0.1}\n");
-    EXPECT_EQ(Play("expect \"a #key\" 0.1", options).exitCode, 0);
+    EXPECT_EQ(RunPlaytest("expect \"a #key\" 0.1", options).exitCode, 0);
 }
 
 TEST(Playtest, TheSameSeedGivesTheSameRunWhetherOrNotItIsDrawn) {
@@ -59,7 +55,7 @@ TEST(Playtest, TheSameSeedGivesTheSameRunWhetherOrNotItIsDrawn) {
         const std::string script = std::string("draw ") + drawing +
                                    "\nstart\nuntil playing 30\nautopilot invulnerable\nuntil enemies 30\nwait 30"
                                    "\ncheck state score > 0\nboss 5 3\nwait 15\nstats";
-        const Outcome outcome = Play(script, std::string("--size 90x160 --seed ") + seed);
+        const Outcome outcome = RunPlaytest(script, std::string("--size 90x160 --seed ") + seed);
         // The drawn run's exit code would also count what the graphics driver leaves unfreed.
         EXPECT_THAT(outcome.output, testing::Not(HasSubstr("\"ok\":false"))) << outcome.output;
         return outcome.output.substr(outcome.output.rfind("hash"));
@@ -80,7 +76,7 @@ TEST(Playtest, ObjectsAndMemoryStayFlatOverAHundredSceneSwitches) {
         }
         return lines + "stats\n";
     };
-    const Outcome outcome = Play(
+    const Outcome outcome = RunPlaytest(
         "set TutorialStart 1\nset TutorialUpgrade 1\nset StartOffer 1\nset removeAdsForever 1\n"
         "set level_name 10\nstart\narrive\n" +
         switches(10) + switches(100));
@@ -100,8 +96,9 @@ TEST(Playtest, ObjectsAndMemoryStayFlatOverAHundredSceneSwitches) {
 TEST(Playtest, ThePlayerIsToldOfAnUnreadableSave) {
     const TempFolder folder;
     std::ofstream(folder.path / "store.db") << std::string(200, 'x');
-    const Outcome outcome = Play("set SetLanguage 0\nstart\ncheck texts texts mentions \"could not be read\"\nfits",
-                                 "--save-dir " + folder.path.string());
+    const Outcome outcome =
+        RunPlaytest("set SetLanguage 0\nstart\ncheck texts texts mentions \"could not be read\"\nfits",
+                    "--save-dir " + folder.path.string());
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 }
 

@@ -38,6 +38,9 @@ public:
     // Set by `restart`: this process ends, and a new one goes on with the script, so much later by the calendar.
     bool wantsRestart = false;
     std::chrono::microseconds closedFor{};
+    // Set by the runner: a new process goes on with the script's pending lines at once, and this one ends without
+    // closing the game, as a power cut would end it.
+    std::function<void()> resume;
     // These run before every step, by name. One that steers feeds `Input` itself, and must not step.
     std::map<std::string, std::function<void()>> beforeStep;
 

@@ -89,6 +89,12 @@ std::string WhatCovers(const Button& button) {
 
 }  // namespace
 
+std::string_view OperationOf(std::string_view handler) {
+    const auto dot = handler.find('.'), colon = handler.find(':');
+    if (dot == std::string_view::npos) return {};
+    return handler.substr(dot + 1, colon == std::string_view::npos ? colon : colon - dot - 1);
+}
+
 bool InGameplay() { return Scene::Index() == int(TypeScene::GameplayScene); }
 
 std::vector<std::string> OpenScreens() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -27,6 +28,8 @@ std::vector<std::string> OpenScreens();
 std::vector<ReachableButton> ReachableButtons();
 // The labels that show something on the screen, in tree order.
 std::vector<Text*> VisibleLabels();
+// What a handler of this name does: the name without its class, before the dot, or its arguments, after the colon.
+std::string_view OperationOf(std::string_view handler);
 // Taps the button that is bound to an operation, scrolling to it if need be. Throws, saying why, if it cannot.
 void Press(Session& session, const std::string& operation);
 

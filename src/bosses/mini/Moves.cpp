@@ -33,13 +33,8 @@ void IdleOnEvent(Rig& rig, std::string_view name) {
 void Read(const Data& data, RandomHop& hop) {
     data.Require("EachTurnMove", hop.EachTurnMove);
     data.Require("TimeMove", hop.TimeMove);
-    Vec2 min, max;
-    data.Require("min", min);
-    data.Require("max", max);
-    hop.RandomXmin = min.x;
-    hop.RandomYMin = min.y;
-    hop.RandomXmax = max.x;
-    hop.RandomYMax = max.y;
+    data.Require("min", hop.area.min);
+    data.Require("max", hop.area.max);
 }
 
 void TuneShots(ShotController& gun, int bulletNum, float bulletSpeed, float accelerationSpeed) {

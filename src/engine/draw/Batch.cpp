@@ -7,7 +7,6 @@ namespace {
 
 // How many runs a quad may pass on its way back to one of its texture. More finds more to merge, at more cost a quad.
 constexpr std::size_t kRunsPassed = 24;
-constexpr float kLeastSide = 0.5f;  // Pixels.
 
 Uint8 Byte(float share) { return Uint8(Clamp01(share) * 255.f + 0.5f); }
 
@@ -46,16 +45,13 @@ Batch::Run& Batch::RunFor(SDL_Texture* quadTexture, Blend quadBlend, const Rect&
     return run;
 }
 
-void Batch::Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& corners, Blend quadBlend) {
+void Batch::Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& corners, const Rect& pixels,
+                Blend quadBlend) {
     if (clips.empty()) return;
-    Rect bounds{corners[0].position, corners[0].position};
-    for (const auto& corner : corners) bounds = Union(bounds, {corner.position, corner.position});
-    // Too small to cover the centre of a pixel, as everything is when a pop-up starts to grow.
-    if (bounds.Size().x < kLeastSide && bounds.Size().y < kLeastSide) return;
     // What the quad can change: its bounds, a pixel wider for the rounding of its edges, within the clip.
     const SDL_Rect& area = clips[clip];
-    bounds = {glm::max(bounds.min - 1.f, Vec2(area.x, area.y)),
-              glm::min(bounds.max + 1.f, Vec2(area.x + area.w, area.y + area.h))};
+    const Rect bounds{glm::max(pixels.min - 1.f, Vec2(area.x, area.y)),
+                      glm::min(pixels.max + 1.f, Vec2(area.x + area.w, area.y + area.h))};
     if (bounds.min.x >= bounds.max.x || bounds.min.y >= bounds.max.y) return;
 
     const bool premultiplied = textures.Premultiplied();

@@ -19,8 +19,9 @@ public:
     Textures textures;
     int drawCalls = 0;
 
-    // Positions are viewport pixels and `uv` are texture coordinates.
-    void Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& corners, Blend quadBlend);
+    // Positions are viewport pixels and `uv` are texture coordinates; `pixels` are the corners' bounds.
+    void Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& corners, const Rect& pixels,
+             Blend quadBlend);
     // Cuts the quads added from now on.
     void SetClip(const Rect& pixels);
     // Draws all that was added.

@@ -98,7 +98,8 @@ void Painter::Emit(const Region& region, const Quad& corners, Blend blend) {
         corner.uv = region.bottomLeft + corner.uv * region.span;
         corner.color.a *= opacity;
     }
-    batch.Add(region.texture, placed, blend);
+    const Rect pixels = BoundsOf(placed);
+    if (CoversAPixelCentre(pixels)) batch.Add(region.texture, placed, pixels, blend);
 }
 
 float Painter::PixelsPerUnit(const Transform& transform) const {
@@ -119,6 +120,12 @@ void Painter::PopClip() {
 bool Painter::IsVisible(const Rect& bounds) const {
     const Rect& clip = clips.back();
     return clip.Size().x >= 1.f && clip.Size().y >= 1.f && view.Bounds(bounds).Overlaps(clip);
+}
+
+// A quad smaller than this on both sides misses every pixel's centre, as everything does when a pop-up starts to grow.
+bool Painter::CoversAPixelCentre(const Rect& pixels) {
+    constexpr float kLeastSide = 0.5f;
+    return pixels.Size().x >= kLeastSide || pixels.Size().y >= kLeastSide;
 }
 
 void Painter::FollowCamera(bool follow) {

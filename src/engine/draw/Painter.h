@@ -53,6 +53,8 @@ public:
     void FollowCamera(bool follow);
 
 private:
+    // Whether a quad of these pixel bounds can show at all, however it lies on the screen.
+    static bool CoversAPixelCentre(const Rect& pixels);
     void Emit(const Region& region, const std::array<Corner, 4>& corners, Blend blend);
 
     Batch& batch;

@@ -16,6 +16,7 @@ namespace {
 constexpr float kDisabledOpacity = 0.5f;
 
 std::vector<Canvas*> liveCanvases;
+int liveOpaques = 0;
 
 // Whether `object` is drawn by `canvas`, and the opacity that it is drawn with.
 bool DrawnBy(const Object& object, const Canvas& canvas) {
@@ -40,7 +41,7 @@ std::optional<Rect> ScreenRect(const Canvas& canvas) {
 }
 
 bool CoversScreen(const Object& object, const Rect& screen) {
-    if (!object.Find<Opaque>()) return false;
+    if (const auto* opaque = object.Find<Opaque>(); !opaque || !opaque->IsLive()) return false;
     const auto* image = object.Find<Image>();
     if (!image || !image->IsLive() || image->color.a < 1.f || image->blend != Blend::Normal) return false;
     const Transform& world = object.World();
@@ -122,7 +123,7 @@ void Canvas::FitScreen() {
 }
 
 const Object* Canvas::Cover() const {
-    if (mode == Mode::World) return nullptr;
+    if (mode == Mode::World || !Opaque::AnyLive()) return nullptr;
     const std::optional<Rect> screen = ScreenRect(*this);
     return screen ? FindCover(object, *this, *screen) : nullptr;
 }
@@ -133,5 +134,19 @@ void Canvas::Draw(Painter& painter) {
     DrawTree(object, *this, painter, from);
     painter.FollowCamera(true);
 }
+
+Opaque::~Opaque() {
+    if (counted) --liveOpaques;
+}
+
+void Opaque::OnEnable() {
+    if (!std::exchange(counted, true)) ++liveOpaques;
+}
+
+void Opaque::OnDisable() {
+    if (std::exchange(counted, false)) --liveOpaques;
+}
+
+bool Opaque::AnyLive() { return liveOpaques > 0; }
 
 }  // namespace hf

@@ -35,7 +35,9 @@ Sprite& AddLight(Object& parent, const std::string& picture, Color colour, Vec2 
 }
 
 void AddMuzzleFlash(BulletGun& gun, Object& root, float height) {
-    gun.loesang = AddLight(root, "muzzle", kWhite, {0.f, height}).object.SetScale(0.8f).SetActive(false);
+    Sprite& flash = AddLight(root, "muzzle", kWhite, {0.f, height});
+    flash.object.SetScale(0.8f).SetActive(false);
+    gun.loesang = flash;
     gun.flashLook = GunfireLook("muzzle");
 }
 

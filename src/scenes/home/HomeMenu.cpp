@@ -154,10 +154,7 @@ void AddFormMenuHome(Stage& stage) {
 void DressHomeMenu(Stage& stage) {
     const ManagerUIHome& home = *stage.home;
     FormMenuHome& menu = *home.formMenuHome;
-    // The speaker is made on the first stage, and is not yet the shared one while that stage is put together.
-    const auto made = stage.root.FindAllInChildren<SoundAndMusicController>();
-    const auto kept = SoundAndMusicController::Instance();
-    AddScenery(menu.object, home.formMenuLevel->object, kept ? kept.operator->() : made.empty() ? nullptr : made[0]);
+    AddScenery(menu.object, home.formMenuLevel->object, stage.sound.Get());
     AddSideEntries(menu, home);
     AddOfferEntries(menu);
     AddBottomTiles(menu, home);

@@ -31,8 +31,12 @@ void AddLocalization(Stage& stage) {
 }
 
 void AddSound(Stage& stage) {
-    if (SoundAndMusicController::Instance()) return;
+    if (const auto kept = SoundAndMusicController::Instance()) {
+        stage.sound = kept;
+        return;
+    }
     auto& sound = stage.root.AddChild("Sound").Add<SoundAndMusicController>();
+    stage.sound = sound;
     sound.IsDontDestroyOnLoad = true;
     const Data table = Data::Load("sounds.json");
     sound.audioSound = AddSources(sound.object, table["effects"], sound.soundLength);

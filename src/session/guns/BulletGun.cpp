@@ -24,11 +24,11 @@ void BulletGun::OnUpdate() {
     if (IsFire && !ManageObjectPoolPlayer::holdsFire) Fire();
 
     // This goes on after the firing has stopped, or the last flash would stay.
-    if (!loesang || !loesang->IsActive()) return;
+    if (!loesang || !loesang->object.IsActive()) return;
     flashAge += Time::Delta();
     if (flashAge > kFlashSeconds) {
         flashAge = 0.f;
-        loesang->SetActive(false);
+        loesang->object.SetActive(false);
     }
 }
 
@@ -47,12 +47,11 @@ bool BulletGun::Due(Stream stream, float interval) {
 }
 
 void BulletGun::Loesang() {
-    loesang->SetActive(true);
-    auto* flash = loesang->Find<Sprite>();
-    if (!flash || !flashLook.plain || !FighterData::Current) return;
+    loesang->object.SetActive(true);
+    if (!flashLook.plain || !FighterData::Current) return;
     const bool skinned = WearsSkin(idFighter);
-    flash->picture = skinned ? flashLook.skin : flashLook.plain;
-    flash->color = FighterData::Current->arrInfoFighter.at(idFighter).Colour(skinned);
+    loesang->picture = skinned ? flashLook.skin : flashLook.plain;
+    loesang->color = FighterData::Current->arrInfoFighter.at(idFighter).Colour(skinned);
 }
 
 BuletPlayerController& BulletGun::Spawn(const Template<BuletPlayerController>& kind, Vec2 position, float rotation) {

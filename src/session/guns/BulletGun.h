@@ -7,12 +7,14 @@
 
 namespace hf {
 
+class Sprite;
+
 // What the six guns that fire bullets share: the level, the timers, the muzzle flash and the launch.
 class BulletGun : public MainShoot {
 public:
     Template<BuletPlayerController> prefab;
     // The muzzle flash, and its pictures without and with the skin. It takes the fighter's colour when shown.
-    Ref<Object> loesang;
+    Ref<Sprite> loesang;
     BuletPlayerController::Look flashLook;
     // The factor on the damage while no skin is worn.
     float DameSkin = 1.f;

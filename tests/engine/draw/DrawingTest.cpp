@@ -148,7 +148,8 @@ TEST_F(DrawingTest, AFullScreenOpaqueBackdropHidesAllBelowItButNoLessACover) {
     for (const Case& c : {Case{"a cover"}, Case{.name = "a tinted one", .alpha = 0.99f, .hides = false},
                           Case{.name = "a fading one", .groupAlpha = 0.5f, .hides = false},
                           Case{.name = "a smaller one", .size = {700.f, 2000.f}, .hides = false},
-                          Case{.name = "an unmarked one", .opaque = false, .hides = false}}) {
+                          Case{.name = "an unmarked one", .opaque = false, .hides = false},
+                          Case{"a cover after the others have gone"}}) {
         SCOPED_TRACE(c.name);
         Tally& world = Scene::Root().AddChild("World").Add<Tally>();
         Object& canvas = AddCanvas();

@@ -85,7 +85,7 @@ TEST_F(GunsTest, VolleysHaveTheirShapes) {
             if (wanted.starts.empty()) continue;
             EXPECT_NEAR(before[i].x, wanted.starts[i], 1e-4f);
         }
-        for (const auto* gun : Live<BulletGun>()) EXPECT_FALSE(gun->loesang->IsActive());
+        for (const auto* gun : Live<BulletGun>()) EXPECT_FALSE(gun->loesang->object.IsActive());
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(GunsTest, EachBonusMultipliesTheDamage) {
 TEST_F(GunsTest, TheSkinDressesTheMuzzleFlashAndTheHitSparks) {
     const auto shownFlash = [] {
         for (const auto* gun : Live<BulletGun>()) {
-            if (gun->loesang->IsActive()) return gun->loesang->Get<Sprite>().picture.Name();
+            if (gun->loesang->object.IsActive()) return gun->loesang->picture.Name();
         }
         return std::string();
     };

@@ -55,8 +55,8 @@ constexpr std::array kWaysOn{
 constexpr std::array<std::string_view, 2> kWayOutStarts{"Close", "Back"};
 constexpr std::array<std::string_view, 4> kWaysOut{"DonBuyDonate", "No", "OnClickNoThanks", "Skip"};
 
-bool IsWayOut(std::string_view operation) {
-    const std::string_view method = operation.substr(operation.find('.') + 1);
+bool IsWayOut(std::string_view handler) {
+    const std::string_view method = OperationOf(handler);
     return std::ranges::any_of(kWayOutStarts, [&](std::string_view start) { return method.starts_with(start); }) ||
            std::ranges::count(kWaysOut, method) > 0;
 }

@@ -35,22 +35,16 @@ const std::set<std::string, std::less<>> kWaysIn{"AutoSelect",   "TapLevel", "Pr
                                                  "NextLevel",    "RePlay",   "Replay_"};
 constexpr int kTowardsPlay = 40;
 
-std::string_view OperationOf(const Handler& handler) {
-    const auto dot = handler.name.find('.'), colon = handler.name.find(':');
-    if (dot == std::string::npos) return {};
-    return std::string_view(handler.name).substr(dot + 1, colon == std::string::npos ? colon : colon - dot - 1);
-}
-
 bool LeadsIntoPlay(const Button& button) {
     return std::ranges::any_of(button.handlers, [](const Handler& handler) {
-        return handler.name == "FormDailyChallenger.Open" || kWaysIn.contains(OperationOf(handler));
+        return handler.name == "FormDailyChallenger.Open" || kWaysIn.contains(OperationOf(handler.name));
     });
 }
 
 // Where no way in shows, a screen covers it.
 bool LeadsBack(const Button& button) {
     return std::ranges::any_of(button.handlers, [](const Handler& handler) {
-        const std::string_view operation = OperationOf(handler);
+        const std::string_view operation = OperationOf(handler.name);
         return operation.starts_with("Close") || operation.starts_with("Back") || operation == "ClickOK";
     });
 }

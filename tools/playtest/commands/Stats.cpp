@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <fstream>
 #include <numeric>
@@ -58,19 +56,14 @@ double Percentile(std::vector<double> times, std::size_t percent) {
     return times.empty() ? 0.0 : Rounded(times[(times.size() * percent + 99) / 100 - 1]);
 }
 
-// What the process holds in memory now, which counts the driver's and the libraries' share too.
-double ResidentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return std::round(double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) * 10.0) / 10.0;
-}
-
-// The most memory that the process has held, in MiB.
-double PeakMiB() {
+// A size, in MiB, from the kernel's account of this process: "VmRSS" is what it holds now, the driver's and the
+// libraries' share too, and "VmHWM" the most that it has held.
+double StatusMiB(std::string_view field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return Rounded(std::stod(line.substr(6)) / 1024.0);
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
+            return std::stod(line.substr(field.size() + 1)) / 1024.0;
+        }
     }
     return 0.0;
 }
@@ -96,10 +89,10 @@ const Command stats("stats", [](Session& session, const Words&) {
                   {"frameCpuMsMax", Percentile(measures.frameCpuMs, 100)},
                   {"drawCalls", measures.drawCalls},
                   {"textureMiB", Rounded(double(measures.textureBytes) / double(1 << 20))},
-                  {"peakMiB", PeakMiB()},
+                  {"peakMiB", Rounded(StatusMiB("VmHWM"))},
                   {"renderer", measures.renderer},
                   {"objects", Scene::ObjectCount()},
-                  {"memoryMiB", ResidentMiB()},
+                  {"memoryMiB", std::round(StatusMiB("VmRSS") * 10.0) / 10.0},
                   {"errors", Errors::Count() - measures.errorsBefore},
                   {"hash", HashOfGame()}};
 });
