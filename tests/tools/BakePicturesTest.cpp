@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "engine/draw/BakedPicture.h"
 #include "support/Programs.h"
@@ -47,26 +49,44 @@ TEST_F(BakePicturesTest, CropsAroundThePivotAndBakesTheSkinsThatDiffer) {
 }
 
 TEST_F(BakePicturesTest, SpillsOntoFurtherPagesWithoutOverlap) {
+    // Half in an atlas that keeps the reductions on pages of their own.
     std::string content;
-    for (int i = 0; i < 14; ++i) {
-        content += fmt::format(R"(<g id="p{}" data-box="0 0 {} 700"><circle r="{}"/></g>)", i, 720 - 9 * i, i);
+    for (int i = 0; i < 28; ++i) {
+        content += fmt::format(R"(<g id="p{}" data-box="0 0 {} 600"{}><circle r="{}"/></g>)", i, 660 - 9 * (i / 2),
+                               i % 2 ? R"( data-atlas="portraits")" : "", i % 14);
     }
     ASSERT_EQ(Bake(content).exitCode, 0);
-    std::map<int, std::vector<BakedImage>> pages;
+    std::map<std::pair<std::string, int>, std::vector<BakedImage>> pages;
+    std::set<std::pair<std::string, int>> fullPages;
     for (const auto& [name, picture] : pictures) {
-        for (const BakedImage& a : picture.images) {
+        const bool apart = picture.atlas == "portraits";
+        // Elsewhere, a picture does without the reductions that found no room beside it on a full page.
+        if (apart) {
+            ASSERT_GT(picture.images.size(), 1u) << name;
+        }
+        EXPECT_EQ(picture.reducedPage != picture.page, apart) << name;
+        fullPages.emplace(picture.atlas, picture.page);
+        for (std::size_t level = 0; level < picture.images.size(); ++level) {
+            const BakedImage& a = picture.images[level];
+            const auto page = std::pair(picture.atlas, level == 0 ? picture.page : picture.reducedPage);
             EXPECT_TRUE(a.x >= kWhiteBlockSize || a.y >= kWhiteBlockSize) << name;
             EXPECT_TRUE(a.x + a.PaddedWidth() <= kMaxPageWidth && a.y + a.PaddedHeight() <= kMaxPageHeight) << name;
-            for (const BakedImage& b : pages[picture.page]) {
+            for (const BakedImage& b : pages[page]) {
                 EXPECT_TRUE(a.x >= b.x + b.PaddedWidth() || b.x >= a.x + a.PaddedWidth() ||
                             a.y >= b.y + b.PaddedHeight() || b.y >= a.y + a.PaddedHeight())
                     << name;
             }
-            pages[picture.page].push_back(a);
+            pages[page].push_back(a);
         }
     }
-    EXPECT_EQ(pictures.size(), 14u);
-    EXPECT_GT(pages.size(), 1u);
+    EXPECT_EQ(pictures.size(), 28u);
+    EXPECT_GT(std::ranges::count(fullPages, std::string("portraits"), &std::pair<std::string, int>::first), 1);
+    // The full sizes of the portraits share no page with their reductions.
+    for (const auto& [name, picture] : pictures) {
+        if (picture.atlas == "portraits") {
+            EXPECT_FALSE(fullPages.contains({"portraits", picture.reducedPage})) << name;
+        }
+    }
 }
 
 TEST_F(BakePicturesTest, NamesEachMistake) {

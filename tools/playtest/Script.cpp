@@ -50,3 +50,14 @@ std::optional<Script::Line> Script::Next() {
 }
 
 }  // namespace hf::playtest
+
+namespace hf::playtest {
+
+void Script::SkipPast(const std::string& word) {
+    while (const auto line = Next()) {
+        const Words words(line->text);
+        if (words.Count() > 0 && words.Text(0) == word) return;
+    }
+}
+
+}  // namespace hf::playtest

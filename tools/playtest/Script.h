@@ -23,6 +23,8 @@ public:
     // Puts a file's lines next. A relative path starts from the folder of the file that is running.
     void Include(const std::filesystem::path& file);
     std::optional<Line> Next();
+    // Drops the lines up to the first whose command is `word`, and that one too.
+    void SkipPast(const std::string& word);
 
 private:
     Line current;

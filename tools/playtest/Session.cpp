@@ -81,6 +81,7 @@ Renderer& Session::Draw() {
     measures.drawMs.push_back(Milliseconds([this] { display->Draw(); }));
     const Renderer& renderer = display->GetRenderer();
     measures.drawCalls = std::max(measures.drawCalls, renderer.DrawCalls());
+    measures.screensCovered.push_back(renderer.ScreensCovered());
     measures.textureBytes = std::max(measures.textureBytes, renderer.TextureBytes());
     if (measures.renderer.empty()) measures.renderer = renderer.Name();
     return display->GetRenderer();

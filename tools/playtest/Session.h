@@ -21,9 +21,10 @@ public:
         std::vector<double> stepMs, drawMs;
         // Of each step that was drawn, with its drawing and showing: the time and the CPU time of all threads.
         std::vector<double> frameMs, frameCpuMs;
-        int drawCalls = 0;             // The most in one frame.
-        std::size_t textureBytes = 0;  // The most in one frame.
-        std::string renderer;          // Empty if nothing was drawn.
+        int drawCalls = 0;                   // The most in one frame.
+        std::vector<double> screensCovered;  // Of each drawn frame.
+        std::size_t textureBytes = 0;        // The most in one frame.
+        std::string renderer;                // Empty if nothing was drawn.
         int errorsBefore = 0;
     };
 
@@ -38,6 +39,9 @@ public:
     // Set by `restart`: this process ends, and a new one goes on with the script, so much later by the calendar.
     bool wantsRestart = false;
     std::chrono::microseconds closedFor{};
+    // Set by the runner: a new process goes on with the script's pending lines at once, and this one ends without
+    // closing the game, as a power cut would end it.
+    std::function<void()> resume;
     // These run before every step, by name. One that steers feeds `Input` itself, and must not step.
     std::map<std::string, std::function<void()>> beforeStep;
 

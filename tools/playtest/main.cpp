@@ -113,6 +113,13 @@ int Main(int argc, char** argv, Progress& progress) {
     session->script.pending = progress.pending;
     session->script.readsInput = scriptFile.empty();
     if (!scriptFile.empty() && resumeFile.empty()) session->script.Include(scriptFile);
+    // Nothing of the game is closed: what it has not saved is lost.
+    session->resume = [&session = *session, &progress, arguments = std::vector<char*>(argv, argv + argc)] {
+        progress.microseconds = Clock::DeviceNow().time_since_epoch().count();
+        progress.pending = session.script.pending;
+        if (Errors::Count() > 0) progress.failed = true;
+        Restart(progress, arguments);
+    };
     const bool restarts = Play(*session, progress);
     session.reset();
 

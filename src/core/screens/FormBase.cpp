@@ -4,6 +4,7 @@
 #include "core/sound/SoundAndMusicController.h"
 #include "core/state/ClassPlayerPreft.h"
 #include "core/util/ActionHelper.h"
+#include "engine/draw/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "session/Done_GameController.h"
@@ -73,6 +74,9 @@ void FormBase::SetStateWinLose(bool isOpen) const {
         result.Close();
     }
 }
+
+// What only this screen showed need not stay on the graphics card.
+void FormBase::OnDisable() { Renderer::ForgetUnshownPictures(); }
 
 void FormBase::Hide() {
     object.SetActive(false);

@@ -32,6 +32,7 @@ public:
     // Does nothing while the screen is not showing.
     virtual void Close();
     void OnCreate() override;
+    void OnDisable() override;
 
     // The object's own flag, which is also set while the screen fades out or a parent is hidden.
     bool IsShown() const { return object.IsActive(); }

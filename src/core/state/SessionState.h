@@ -10,6 +10,9 @@ inline bool Playing(int playType) { return ClassPlayerPreft::typePlay.Get() == p
 // The values of `ClassPlayerPreft::typeResult`: the daily challenge's free run, and its two paid ones.
 namespace DailyRun {
 inline constexpr int kFree = 0, kDoubled = 1, kFourfold = 2;
+// The paid run that has been bought and not yet begun. It is kept until that run starts, so that a game closed on the
+// way to it, or on the fighter choice, still has it.
+inline constexpr StoredInt kOwed{"DailyRunOwed"};
 }  // namespace DailyRun
 
 // The fourfold run lends every fighter a finished transformer. Merely looking at its offer stores its number, so that

@@ -33,7 +33,8 @@ struct BakedImage {
 struct BakedPicture {
     std::string name;
     std::string atlas;
-    int page = 0;
+    int page = 0;                  // Of its full size, within its atlas.
+    int reducedPage = 0;           // Of its reductions.
     std::array<float, 4> box{};    // x, y, width and height around the pivot, y down.
     std::array<float, 4> slice{};  // Left, top, right, bottom.
     // True: the padding repeats the edge, for tiles and panels. False: it is clear.
@@ -45,7 +46,7 @@ struct BakedPicture {
 };
 
 inline std::ostream& operator<<(std::ostream& out, const BakedPicture& picture) {
-    out << picture.name << ' ' << picture.atlas << ' ' << picture.page;
+    out << picture.name << ' ' << picture.atlas << ' ' << picture.page << ' ' << picture.reducedPage;
     for (float value : picture.box) out << ' ' << value;
     for (float value : picture.slice) out << ' ' << value;
     out << ' ' << picture.extruded << ' ' << picture.images.size();
@@ -57,7 +58,7 @@ inline std::ostream& operator<<(std::ostream& out, const BakedPicture& picture) 
 }
 
 inline std::istream& operator>>(std::istream& in, BakedPicture& picture) {
-    in >> picture.name >> picture.atlas >> picture.page;
+    in >> picture.name >> picture.atlas >> picture.page >> picture.reducedPage;
     for (float& value : picture.box) in >> value;
     for (float& value : picture.slice) in >> value;
     std::size_t count = 0;

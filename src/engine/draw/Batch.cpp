@@ -54,6 +54,8 @@ void Batch::Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& 
                       glm::min(pixels.max + 1.f, Vec2(area.x + area.w, area.y + area.h))};
     if (bounds.min.x >= bounds.max.x || bounds.min.y >= bounds.max.y) return;
 
+    pixelsCovered += double(bounds.Size().x) * double(bounds.Size().y);
+
     const bool premultiplied = textures.Premultiplied();
     Run& run = RunFor(quadTexture, quadBlend, bounds);
     const int first = int(run.vertices.size());

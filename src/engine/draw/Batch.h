@@ -18,6 +18,8 @@ public:
 
     Textures textures;
     int drawCalls = 0;
+    // The pixels that the quads of this frame cover, each counted once for every quad over it.
+    double pixelsCovered = 0;
 
     // Positions are viewport pixels and `uv` are texture coordinates; `pixels` are the corners' bounds.
     void Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& corners, const Rect& pixels,

@@ -59,7 +59,7 @@ PictureData InCell(int cell, const std::string& name, std::vector<std::uint8_t> 
     picture.baked.images = {{kDecodedSide, kDecodedSide, cell % kDecodedColumns * kDecodedCell,
                              kWhiteBlockSize + cell / kDecodedColumns * kDecodedCell}};
     picture.bounds = {Vec2(-kDecodedSide / 2.f), Vec2(kDecodedSide / 2.f)};
-    picture.page = index.decodedPage;
+    picture.page = picture.reducedPage = index.decodedPage;
     picture.firstImage = index.firstDecodedImage + std::size_t(cell);
     picture.decoded = std::move(pixels);
     return picture;

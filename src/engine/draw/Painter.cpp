@@ -119,7 +119,9 @@ void Painter::PopClip() {
 
 bool Painter::IsVisible(const Rect& bounds) const {
     const Rect& clip = clips.back();
-    return clip.Size().x >= 1.f && clip.Size().y >= 1.f && view.Bounds(bounds).Overlaps(clip);
+    const Rect pixels = view.Bounds(bounds);
+    // What is too small to show is not even looked up, so that no picture is loaded at its full size for nothing.
+    return CoversAPixelCentre(pixels) && clip.Size().x >= 1.f && clip.Size().y >= 1.f && pixels.Overlaps(clip);
 }
 
 // A quad smaller than this on both sides misses every pixel's centre, as everything does when a pop-up starts to grow.

@@ -46,7 +46,7 @@ public:
     // Cuts what follows to an upright world rectangle, within the clip already in force.
     void PushClip(const Rect& area);
     void PopClip();
-    // Whether something within these world bounds can show, given the screen and the clip.
+    // Whether something within these world bounds can show, given the screen and the clip, and is large enough to.
     bool IsVisible(const Rect& bounds) const;
 
     // Whether what follows is seen through the camera, as the world is, or fixed to the screen. True at first.

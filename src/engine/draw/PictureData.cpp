@@ -18,16 +18,22 @@ PictureIndex ReadIndex() {
     std::ifstream in(file);
     PictureIndex index;
     std::map<std::pair<std::string, int>, std::size_t> pageNumbers;
+    const auto pageNumber = [&](const std::string& atlas, int page) {
+        const auto [number, isNew] = pageNumbers.emplace(std::pair(atlas, page), index.pages.size());
+        if (isNew) index.pages.push_back({atlas});
+        return number->second;
+    };
     for (BakedPicture baked; in >> baked;) {
-        const auto [number, isNew] = pageNumbers.emplace(std::pair(baked.atlas, baked.page), index.pages.size());
-        if (isNew) index.pages.push_back({baked.atlas});
-        AtlasPage& page = index.pages[number->second];
-        for (const BakedImage& image : baked.images) {
+        const std::size_t full = pageNumber(baked.atlas, baked.page),
+                          reduced = pageNumber(baked.atlas, baked.reducedPage);
+        for (std::size_t level = 0; level < baked.images.size(); ++level) {
+            const BakedImage& image = baked.images[level];
+            AtlasPage& page = index.pages[level == 0 ? full : reduced];
             page.width = std::max(page.width, image.x + image.PaddedWidth());
             page.height = std::max(page.height, image.y + image.PaddedHeight());
         }
         const auto [x, y, width, height] = baked.box;
-        index.pictures[baked.name] = {baked, {{x, -y - height}, {x + width, -y}}, number->second, index.imageCount};
+        index.pictures[baked.name] = {baked, {{x, -y - height}, {x + width, -y}}, full, reduced, index.imageCount};
         index.imageCount += baked.images.size();
     }
     if (!in.eof()) throw std::runtime_error("cannot read the picture index " + file.string());

@@ -23,10 +23,12 @@ struct AtlasPage {
 struct PictureData {
     BakedPicture baked;
     Rect bounds;
-    std::size_t page = 0;                 // Among the pages of all atlases.
+    std::size_t page = 0;                 // Of its full size, among the pages of all atlases.
+    std::size_t reducedPage = 0;          // Of its reductions.
     std::size_t firstImage = 0;           // Among the images of all pictures.
     std::vector<std::uint8_t> decoded{};  // The pixels of a picture that was not baked.
 
+    std::size_t PageOf(std::size_t level) const { return level == 0 ? page : reducedPage; }
     // The padded, premultiplied RGBA pixels of one of its images.
     std::vector<std::uint8_t> ReadPixels(std::size_t level) const;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/Screen.h"
 #include "engine/draw/Batch.h"
@@ -12,6 +13,11 @@
 #include "engine/scene/Scene.h"
 
 namespace hf {
+namespace {
+
+bool forgetUnshown = false;
+
+}  // namespace
 
 Viewport Viewport::In(int windowWidth, int windowHeight) {
     const int height = std::max(1, windowHeight);
@@ -41,6 +47,8 @@ Renderer::Renderer(SDL_Window* window, bool waitForDisplay)
 
 Renderer::~Renderer() = default;
 
+void Renderer::ForgetUnshownPictures() { forgetUnshown = true; }
+
 void Renderer::Recover() { batch = std::make_unique<Batch>(renderer.get()); }
 
 Viewport Renderer::CurrentViewport() const {
@@ -50,7 +58,7 @@ Viewport Renderer::CurrentViewport() const {
 }
 
 void Renderer::Draw(const Viewport& viewport) {
-    const bool newScene = !drawnScene;
+    const bool newScene = !drawnScene || std::exchange(forgetUnshown, false);
     drawnScene = Scene::Root();
 
     SDL_SetRenderDrawColor(renderer.get(), 0x07, 0x05, 0x18, 0xff);
@@ -58,6 +66,7 @@ void Renderer::Draw(const Viewport& viewport) {
     const SDL_Rect area{viewport.left, 0, viewport.width, viewport.height};
     SDL_RenderSetViewport(renderer.get(), &area);
     batch->drawCalls = 0;
+    batch->pixelsCovered = 0;
     Painter painter(*batch);
     Drawable::DrawAll(painter);
     batch->Flush();
@@ -81,6 +90,11 @@ Screenshot Renderer::Capture() const {
 void Renderer::Present() { SDL_RenderPresent(renderer.get()); }
 
 int Renderer::DrawCalls() const { return batch->drawCalls; }
+
+double Renderer::ScreensCovered() const {
+    const Vec2 size = Screen::size;
+    return batch->pixelsCovered / (double(size.x) * double(size.y));
+}
 
 int Renderer::LoadedPages() const { return batch->textures.LoadedPages(); }
 

@@ -56,9 +56,15 @@ public:
     void Present();
     // Makes the textures anew, after the graphics driver has lost them.
     void Recover();
+    // Frees, after the next frame that is drawn, the pages of pictures that it does not show, as a new scene does: for
+    // a screen that has closed, whose pictures would otherwise be held for a second beside those of the next.
+    static void ForgetUnshownPictures();
 
     // Of the last frame.
     int DrawCalls() const;
+    // How many times over the quads of the last frame cover the viewport, by their bounds: what the filling of pixels
+    // costs where no graphics card does it.
+    double ScreensCovered() const;
     int LoadedPages() const;
     std::size_t TextureBytes() const;
     // SDL's name for the way it draws, such as "opengl" or "software".

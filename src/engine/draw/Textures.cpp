@@ -92,7 +92,7 @@ Region Textures::RegionOf(const Page& page, int x, int y, int width, int height)
 }
 
 Region Textures::Locate(const PictureData& picture, std::size_t level) {
-    Page& page = Use(picture.page);
+    Page& page = Use(picture.PageOf(level));
     const BakedImage& image = picture.baked.images[level];
     if (!page.holds[picture.firstImage + level]) {
         // Marked first, so that a damaged file is reported once and not on every frame.

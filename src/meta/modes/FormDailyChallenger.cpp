@@ -6,6 +6,7 @@
 #include "core/screens/ManagerUIHome.h"
 #include "core/screens/Shown.h"
 #include "core/state/ClassPlayerPreft.h"
+#include "core/state/SessionState.h"
 #include "core/texts/LocalizationManager.h"
 #include "core/util/Numbers.h"
 #include "engine/ui/Text.h"
@@ -45,6 +46,9 @@ void FormDailyChallenger::ShowRun(int run) {
     ShowOnly(buttonsPlay, run);
     for (const auto& mark : SymBolX2) mark->SetActive(run == 1);
     for (const auto& mark : SymbolX4) mark->SetActive(run == 2);
+    for (int paid = DailyRun::kDoubled; paid <= DailyRun::kFourfold; ++paid) {
+        paidRunPrices.at(paid - 1)->SetActive(DailyRun::kOwed.Get() != paid);
+    }
     playVsBoss->SetActive(run < kRunsEachDay);
     if (run == kRunsEachDay) return;
     typeResult.Set(run);
@@ -69,9 +73,16 @@ void FormDailyChallenger::StartFree() {
     controller->luachontenman(LevelCode::kDaily);
 }
 
-void FormDailyChallenger::BuyIAPX2() { Vek_Interface::Current->PurchaseItem(kDoubleRunPack); }
+// A run that was paid for and has not begun is started, not sold again.
+void FormDailyChallenger::BuyIAPX2() {
+    if (DailyRun::kOwed.Get() == DailyRun::kDoubled) return StartPaid1();
+    Vek_Interface::Current->PurchaseItem(kDoubleRunPack);
+}
 
-void FormDailyChallenger::BuyIAPX4() { Vek_Interface::Current->PurchaseItem(kFourfoldRunPack); }
+void FormDailyChallenger::BuyIAPX4() {
+    if (DailyRun::kOwed.Get() == DailyRun::kFourfold) return StartPaid2();
+    Vek_Interface::Current->PurchaseItem(kFourfoldRunPack);
+}
 
 void FormDailyChallenger::StartPaid(int run) {
     typeResult.Set(run);

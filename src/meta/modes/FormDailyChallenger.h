@@ -25,6 +25,8 @@ public:
     // By the number of runs made today.
     std::array<Ref<Object>, kRunsEachDay + 1> description;
     std::array<Ref<Object>, kRunsEachDay> buttonsPlay;
+    // The prices on the buttons of the two paid runs, hidden while that run is owed.
+    std::array<Ref<Object>, 2> paidRunPrices;
 
     // Until the raid is unlocked, this only shows a notice.
     void Open() override;
@@ -34,7 +36,7 @@ public:
     void ShowGift();
 
     void StartFree();
-    // Asks for the pack of the second or the third run, whose grant starts it.
+    // Asks for the pack of the second or the third run, whose grant starts it; a run that is owed starts at once.
     void BuyIAPX2();
     void BuyIAPX4();
     void StartPaid1() { StartPaid(1); }

@@ -25,10 +25,10 @@ void AddRewards(FormDailyChallenger& form, Object& panel) {
     }
 }
 
-Widget<Button> AddPaidRun(Object& body, const char* words, int pack, Handler onTap) {
+Widget<Button> AddPaidRun(Object& body, const char* words, int pack, Handler onTap, Ref<Object>& price) {
     const auto button = AddButton(body, Hue::Green, words, std::move(onTap), kPlayButton);
     button.Label().FontSize(44.f);
-    AddSticker(button.Face(), Plain("$" + Pack::Find(pack)->price), Hue::Gold).Pin(Anchor::kTopRight, -40, 0);
+    price = AddSticker(button.Face(), Plain("$" + Pack::Find(pack)->price), Hue::Gold).Pin(Anchor::kTopRight, -40, 0);
     return button;
 }
 
@@ -52,8 +52,8 @@ void AddFormDailyChallenger(Stage& stage) {
     AddRewards(form, panel);
 
     form.buttonsPlay = {AddButton(body, Hue::Gold, "PlayForFree", OP(form, StartFree), kPlayButton).Bottom(0, 96),
-                        AddPaidRun(body, "Playagain2", 64, OP(form, BuyIAPX2)).Bottom(0, 96),
-                        AddPaidRun(body, "Playagain4", 65, OP(form, BuyIAPX4)).Bottom(0, 96)};
+                        AddPaidRun(body, "Playagain2", 64, OP(form, BuyIAPX2), form.paidRunPrices[0]).Bottom(0, 96),
+                        AddPaidRun(body, "Playagain4", 65, OP(form, BuyIAPX4), form.paidRunPrices[1]).Bottom(0, 96)};
 }
 
 void AddFormChosenFighterDailyChallenger(Stage& stage) {

@@ -5,6 +5,7 @@
 #include "core/screens/ManagerUIIngame.h"
 #include "core/state/ClassPlayerPreft.h"
 #include "core/state/Earn_gift.h"
+#include "core/state/SessionState.h"
 #include "meta/cards/FormCardTransform.h"
 #include "meta/fighters/FighterRules.h"
 #include "meta/fighters/FormFighter.h"
@@ -83,7 +84,8 @@ void ThirtyDays(const Pack&) {
     RevealGifts({{"gem", ThirtyDayPack::kFirstGems}});
 }
 
-void StartRaid(void (FormDailyChallenger::*fromMenu)(), void (FormWinDailyChallenger::*fromResult)()) {
+void StartRaid(int run, void (FormDailyChallenger::*fromMenu)(), void (FormWinDailyChallenger::*fromResult)()) {
+    DailyRun::kOwed.Set(run);
     if (Home() && Home()->formDailyChallenger->IsShown()) {
         std::invoke(fromMenu, *Home()->formDailyChallenger);
     } else if (InGame() && InGame()->formWinChallenger->IsShown()) {
@@ -113,8 +115,14 @@ const std::map<std::string, void (*)(const Pack&)> kActions{
     {"FullHangar", [](const Pack&) { GrantFighter(kFighterCount - 1); }},
     {"Offer", [](const Pack&) { Shared().formOffer->UpdateShowBigOfferBtn(); }},
     {"Donate", [](const Pack&) { Shared().formDonate->BuyDonateSuccessFromVekI_Inter(); }},
-    {"RaidX2", [](const Pack&) { StartRaid(&FormDailyChallenger::StartPaid1, &FormWinDailyChallenger::PaidX2); }},
-    {"RaidX4", [](const Pack&) { StartRaid(&FormDailyChallenger::StartPaid2, &FormWinDailyChallenger::PaidX4); }},
+    {"RaidX2",
+     [](const Pack&) {
+         StartRaid(DailyRun::kDoubled, &FormDailyChallenger::StartPaid1, &FormWinDailyChallenger::PaidX2);
+     }},
+    {"RaidX4",
+     [](const Pack&) {
+         StartRaid(DailyRun::kFourfold, &FormDailyChallenger::StartPaid2, &FormWinDailyChallenger::PaidX4);
+     }},
     {"Skin", GrantSkin},
     {"SaleSkin", GrantSaleSkin},
     {"CloseSale", CloseSale},

@@ -3,6 +3,7 @@
 #include "core/startup/FormLoadScene.h"
 #include "core/state/DeveloperKeys.h"
 #include "core/state/Earn_gift.h"
+#include "core/state/SessionState.h"
 #include "core/texts/PopupPaper.h"
 #include "engine/Engine.h"
 #include "engine/base/Screen.h"
@@ -178,7 +179,11 @@ void Done_GameController::SetUpPlayType() {
             kTestsBosses.Get() ? waves.SetUpWaveBoss_TestBoss_Challenger() : waves.SetWaveDesignLevel();
             break;
         case PlayType::kDaily: SetDailyChalenger(true); break;
-        case PlayType::kDailyChosenFighter: SetDailyChalenger(Stored::CountTimePlayDailyChallenger.Get() <= 2); break;
+        case PlayType::kDailyChosenFighter:
+            // The run that was paid for has begun.
+            DailyRun::kOwed.Delete();
+            SetDailyChalenger(Stored::CountTimePlayDailyChallenger.Get() <= 2);
+            break;
         default: break;
     }
 }

@@ -218,7 +218,7 @@ TEST_F(DrawingTest, RepeatingPicturesWrapAtAnyOffset) {
     for (float x : {-0.5f, 1.5f}) EXPECT_THAT(At(beak + Vec2{x, 4.f}), Shows(gold)) << x;
 }
 
-TEST_F(DrawingTest, ANewSceneFreesTheAtlasesThatItDoesNotShow) {
+TEST_F(DrawingTest, AtlasesThatNothingShowsAreFreed) {
     Scene::Root().AddChild("Icon").Add<Sprite>("window/icon");
     Draw();
     const Color middle = At({});
@@ -240,6 +240,17 @@ TEST_F(DrawingTest, ANewSceneFreesTheAtlasesThatItDoesNotShow) {
     icon.SetActive(true);
     Draw();
     EXPECT_EQ(At({}), middle);
+
+    // So is one that only a screen that has closed showed, after the next frame.
+    icon.SetActive(false);
+    Renderer::ForgetUnshownPictures();
+    display->Draw();
+    EXPECT_EQ(display->GetRenderer().LoadedPages(), 0);
+    // A picture too small to cover a pixel loads none.
+    icon.SetActive(true);
+    icon.SetScale(0.001f);
+    display->Draw();
+    EXPECT_EQ(display->GetRenderer().LoadedPages(), 0);
 }
 
 TEST_F(DrawingTest, ParticlesEndOnTimeFreezeInAPauseAndLeaveTheGamesRandomStreamAlone) {

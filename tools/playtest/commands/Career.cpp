@@ -81,6 +81,8 @@ struct Row {
     int fighters = 0, power = 0;
     // The wave, from 1, in which each lost try ended.
     std::vector<int> losses;
+    // The waves of those tries that the career left, the fighter trapped above a formation.
+    std::vector<int> left;
 };
 
 class Career {
@@ -111,7 +113,8 @@ public:
                             {"gems", each.gems},
                             {"fighters", each.fighters},
                             {"power", each.power},
-                            {"losses", each.losses}});
+                            {"losses", each.losses},
+                            {"left", each.left}});
         }
         return Answer{{"finished", !stuck},
                       {"levels", list},
@@ -172,10 +175,11 @@ private:
         for (const ReachableButton& each : ReachableButtons()) {
             for (const Handler& handler : each.button->handlers) reachable.push_back(handler.name);
         }
-        const std::string where = InGameplay()
-                                      ? fmt::format(" in wave {} ({})", WaveManager::Current->noOfWaveOfThisLevel,
-                                                    Show(Command::Run(session, Words("state"))))
-                                      : std::string();
+        const std::string where =
+            InGameplay()
+                ? fmt::format(" in wave {} ({}, {})", WaveManager::Current->noOfWaveOfThisLevel,
+                              Show(Command::Run(session, Words("state"))), Show(Command::Run(session, Words("units"))))
+                : std::string();
         throw std::runtime_error(
             fmt::format("level {} stood still{} for {} minutes; the last presses were {}; the open screens are {}, and "
                         "the buttons {}",
@@ -233,6 +237,7 @@ private:
         if (level != row.level) return;
         ++row.tries;
         row.seconds += session.Seconds() - begin;
+        if (gaveUpIn > 0) row.left.push_back(gaveUpIn);
         if (!won) return row.losses.push_back(gaveUpIn > 0 ? gaveUpIn : WaveManager::Current->noOfWaveOfThisLevel);
         // The reward is paid as the results come up.
         for (const float shown = session.Seconds() + 20.f; session.Seconds() < shown; session.Wait(kLook)) {
@@ -242,10 +247,15 @@ private:
         CountPurse();
     }
 
-    // Dodging can leave the ship above a formation that it can't fly back through, where no shot can reach it.
-    static bool IsTrapped(const Done_GameController& controller, float secondsSinceScoring) {
+    // Dodging can leave the ship above a formation that it can't fly back through, where no shot can reach it; and the
+    // pilot won't dive under hens that have settled low, or go after one at the very edge. A boss gives no score for
+    // its hits, so only height tells there.
+    bool IsTrapped(const Done_GameController& controller, float secondsSinceScoring) {
         constexpr float kHighUp = 1.5f, kPatience = 60.f;
-        return controller.Game_state && secondsSinceScoring > kPatience && controller.fighter->Position().y > kHighUp;
+        if (!controller.Game_state || secondsSinceScoring <= kPatience) return false;
+        if (controller.fighter->Position().y > kHighUp) return true;
+        const Answer units = Command::Run(session, Words("units"))["units"];
+        return std::ranges::none_of(units, [](const Answer& unit) { return !unit["boss"].is_null(); });
     }
 
     // What a player does there: leaves the level from the pause screen, and tries it again.
@@ -268,9 +278,10 @@ private:
             won.power = std::max(won.power, Stored::GetPower(fighter));
         }
         fmt::print(
-            stderr, "career: level {:2}  {:2} {}  {:5.0f} s  {:7} coins  {:4} gems  {} fighters, power {:2}  {}\n",
+            stderr, "career: level {:2}  {:2} {}  {:5.0f} s  {:7} coins  {:4} gems  {} fighters, power {:2}  {}{}\n",
             won.level, won.tries, won.tries == 1 ? "try " : "tries", won.seconds, won.coins, won.gems, won.fighters,
-            won.power, won.losses.empty() ? "" : "lost in waves " + fmt::format("{}", fmt::join(won.losses, " ")));
+            won.power, won.losses.empty() ? "" : "lost in waves " + fmt::format("{}", fmt::join(won.losses, " ")),
+            won.left.empty() ? "" : fmt::format(", left in {}", fmt::join(won.left, " ")));
     }
 
     void CloseSomething(const std::vector<ReachableButton>& buttons) {

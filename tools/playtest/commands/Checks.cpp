@@ -44,6 +44,7 @@ bool Holds(const Answer& left, const std::string& op, const Answer& right) {
     if (op == "==" || op == "!=") return (left == right) == (op == "==");
     if (op == "has" || op == "lacks") return Has(left, right) == (op == "has");
     if (op == "mentions") return Mentions(left, right);
+    if (op == "in") return right.is_array() && Has(right, left);
     if (op != "<" && op != "<=" && op != ">" && op != ">=") throw Mistake("there is no comparison " + op);
     if (!left.is_number() || !right.is_number()) return false;
     return left == right ? op.ends_with('=') : (left < right) == op.starts_with('<');

@@ -8,6 +8,8 @@
 namespace hf::playtest {
 namespace {
 
+constexpr const char* kCrashThatRestarts = "crash restart";
+
 const Command start("start", [](Session& session, const Words&) {
     if (session.application.HasStarted()) throw Mistake("the game is already running: use restart");
     session.application.Start();
@@ -20,13 +22,27 @@ const Command restart("restart [SECONDS]", [](Session& session, const Words& wor
     return Answer{};
 });
 
-// As a power cut would: what the game has not yet saved is lost.
-const Command crash("crash SECONDS", [](Session& session, const Words& words) {
-    session.beforeStep["crash"] = [left = std::llround(words.Seconds(0) * 60.0)]() mutable {
-        if (left-- > 0) return;
-        std::fflush(stdout);
-        std::raise(SIGKILL);
-    };
+// As a power cut would: what the game has not yet saved is lost. With `restart`, the game is started again in a new
+// process, and the script goes on after the next `crashed`.
+const Command crash("crash SECONDS [restart]", [](Session& session, const Words& words) {
+    const bool restarts = words.Count() > 1 && words.Choice(1, {"restart"}) == 0;
+    session.beforeStep[restarts ? kCrashThatRestarts : "crash"] =
+        [&session, restarts, left = std::llround(words.Seconds(0) * 60.0)]() mutable {
+            if (left-- > 0) return;
+            std::fflush(stdout);
+            if (!restarts) std::raise(SIGKILL);
+            session.script.SkipPast("crashed");
+            session.resume();
+        };
+    return Answer{};
+});
+
+// Where the script goes on after a crash that restarts. One that has not come by here comes now.
+const Command crashed("crashed", [](Session& session, const Words&) {
+    if (!session.beforeStep.contains(kCrashThatRestarts))
+        throw Mistake("crashed needs a crash SECONDS restart before it");
+    std::fflush(stdout);
+    session.resume();
     return Answer{};
 });
 

@@ -88,6 +88,8 @@ const Command stats("stats", [](Session& session, const Words&) {
                   {"frameCpuMsMean", Mean(measures.frameCpuMs)},
                   {"frameCpuMsMax", Percentile(measures.frameCpuMs, 100)},
                   {"drawCalls", measures.drawCalls},
+                  {"screensCoveredMean", Mean(measures.screensCovered)},
+                  {"screensCoveredMax", Percentile(measures.screensCovered, 100)},
                   {"textureMiB", Rounded(double(measures.textureBytes) / double(1 << 20))},
                   {"peakMiB", Rounded(StatusMiB("VmHWM"))},
                   {"renderer", measures.renderer},

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <charconv>
+#include <cmath>
+
 #include "../Command.h"
 #include "../Session.h"
 #include "platform/Store.h"
@@ -36,6 +39,26 @@ const Command unset("unset KEY", [](Session&, const Words& words) {
 });
 
 const Command get("get KEY", [](Session&, const Words& words) { return Answer{{"value", Stored(words.Text(0))}}; });
+
+// Each term is a key, or a whole number, `*` and a key. An absent key counts 0.
+const Command sum("sum TERM...", [](Session&, const Words& words) {
+    double total = 0.0;
+    for (std::size_t term = 0; term < words.Count(); ++term) {
+        const std::string text = words.Text(term);
+        const auto star = text.find('*');
+        int factor = 1;
+        if (star != std::string::npos) {
+            const auto [end, error] = std::from_chars(text.data(), text.data() + star, factor);
+            if (error != std::errc{} || end != text.data() + star)
+                throw Mistake(text + " is not a number, * and a key");
+        }
+        const std::string key = star == std::string::npos ? text : text.substr(star + 1);
+        const Answer value = Stored(key);
+        if (!value.is_null() && !value.is_number()) throw std::runtime_error(key + " is " + Show(value));
+        total += factor * (value.is_null() ? 0.0 : value.get<double>());
+    }
+    return Answer{{"value", total == std::trunc(total) ? Answer(std::int64_t(total)) : Answer(total)}};
+});
 
 const Command keys("keys", [](Session&, const Words&) {
     Answer all = Answer::object();
