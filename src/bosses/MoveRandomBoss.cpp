@@ -15,7 +15,7 @@ void RandomHop::Step(Object& body, float heso) {
     isMove += Time::Delta();
     if (isMove <= EachTurnMove * heso) return;
     isMove = 0.f;
-    Tween::Move(body, RandomHopTarget(area), TimeMove * heso);
+    Tween::Move(body, RandomHopTarget({{RandomXmin, RandomYMin}, {RandomXmax, RandomYMax}}), TimeMove * heso);
 }
 
 }  // namespace hf

@@ -12,8 +12,8 @@ Vec2 RandomHopTarget(const Rect& area);
 struct RandomHop {
     // The seconds between hops, and of one hop.
     float EachTurnMove = 0.f, TimeMove = 0.f;
-    // Where it may go, on a 9:16 screen: `RandomXmin` to `RandomXmax` across, `RandomYMin` to `RandomYMax` up.
-    Rect area;
+    // Where it may go, on a 9:16 screen.
+    float RandomXmin = 0.f, RandomXmax = 0.f, RandomYMin = 0.f, RandomYMax = 0.f;
     // The seconds since the last hop. The first comes late.
     float isMove = -3.f;
 

@@ -22,19 +22,6 @@ using Pictures = std::vector<BakedPicture*>;
 const std::set<std::string, std::less<>> kReducedApart{"portraits", "shop", "rewards"};
 constexpr int kSmallPageSide = 1024;
 
-// About as wide as a square page would be. Pages end at their last picture, so the height needs no choosing.
-int PageWidth(const Pictures& pictures, int mostWidth) {
-    double area = 0;
-    int widest = kWhiteBlockSize;
-    for (const BakedPicture* picture : pictures) {
-        for (const BakedImage& image : picture->images) {
-            area += image.PaddedWidth() * image.PaddedHeight();
-            widest = std::max(widest, image.PaddedWidth());
-        }
-    }
-    return std::clamp(int(std::sqrt(area * 1.5)), widest, std::max(widest, mostWidth));
-}
-
 // Packs the rectangles into a page of this size, after the white block, and says whether all found room.
 bool Pack(std::vector<stbrp_rect>& rects, int width, int height) {
     std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
@@ -59,19 +46,22 @@ long long Reach(const std::vector<stbrp_rect>& rects) {
 // page takes the one of a few widths that leaves it smallest, since a page is made whole on the graphics card.
 Pictures FillPage(const Pictures& pictures, int page, int mostWidth = kMaxPageWidth, int mostHeight = kMaxPageHeight) {
     std::vector<stbrp_rect> rects;
+    double area = 0;
     int widest = kWhiteBlockSize;
     for (const BakedPicture* picture : pictures) {
         for (const BakedImage& image : picture->images) {
             rects.push_back({0, image.PaddedWidth(), image.PaddedHeight(), 0, 0, 0});
+            area += image.PaddedWidth() * image.PaddedHeight();
             widest = std::max(widest, image.PaddedWidth());
         }
     }
-    const int width = PageWidth(pictures, mostWidth);
-    if (Pack(rects, width, mostHeight)) {
+    // First about as wide as a square page would be. Pages end at their last picture, so the height needs no choosing.
+    const int most = std::max(widest, mostWidth);
+    if (Pack(rects, std::clamp(int(std::sqrt(area * 1.5)), widest, most), mostHeight)) {
         constexpr int kTries = 24;
         std::vector<stbrp_rect> best = rects, tried = rects;
         for (int step = 0; step <= kTries; ++step) {
-            const int other = widest + (std::max(widest, mostWidth) - widest) * step / kTries;
+            const int other = widest + (most - widest) * step / kTries;
             if (Pack(tried, other, mostHeight) && Reach(tried) < Reach(best)) best = tried;
         }
         rects = best;

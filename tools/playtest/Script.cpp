@@ -49,10 +49,6 @@ std::optional<Script::Line> Script::Next() {
     return current;
 }
 
-}  // namespace hf::playtest
-
-namespace hf::playtest {
-
 void Script::SkipPast(const std::string& word) {
     while (const auto line = Next()) {
         const Words words(line->text);

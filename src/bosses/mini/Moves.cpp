@@ -33,8 +33,13 @@ void IdleOnEvent(Rig& rig, std::string_view name) {
 void Read(const Data& data, RandomHop& hop) {
     data.Require("EachTurnMove", hop.EachTurnMove);
     data.Require("TimeMove", hop.TimeMove);
-    data.Require("min", hop.area.min);
-    data.Require("max", hop.area.max);
+    Vec2 min, max;
+    data.Require("min", min);
+    data.Require("max", max);
+    hop.RandomXmin = min.x;
+    hop.RandomYMin = min.y;
+    hop.RandomXmax = max.x;
+    hop.RandomYMax = max.y;
 }
 
 void TuneShots(ShotController& gun, int bulletNum, float bulletSpeed, float accelerationSpeed) {

@@ -10,9 +10,11 @@ inline bool Playing(int playType) { return ClassPlayerPreft::typePlay.Get() == p
 // The values of `ClassPlayerPreft::typeResult`: the daily challenge's free run, and its two paid ones.
 namespace DailyRun {
 inline constexpr int kFree = 0, kDoubled = 1, kFourfold = 2;
-// The paid run that has been bought and not yet begun. It is kept until that run starts, so that a game closed on the
-// way to it, or on the fighter choice, still has it.
-inline constexpr StoredInt kOwed{"DailyRunOwed"};
+// The paid runs that have been bought and not yet begun, one key each: `kOwed[kDoubled]` is "DailyRunOwed1". Each is
+// kept until its run starts, so that a game closed on the way to it, or on the fighter choice, still has it, and a
+// purchase of the other run does not take its place.
+inline constexpr StoredInts kOwed{"DailyRunOwed"};
+inline bool Owed(int run) { return kOwed[run].Exists(); }
 }  // namespace DailyRun
 
 // The fourfold run lends every fighter a finished transformer. Merely looking at its offer stores its number, so that

@@ -1,6 +1,7 @@
 #include "engine/draw/Painter.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/Screen.h"
 #include "engine/draw/Batch.h"
@@ -27,12 +28,13 @@ Rect BoundsOf(const Quad& quad) {
 }
 
 // The largest image that filtering can show without skipping texels. Where the two axes shrink unequally, as in a
-// stretched bar, the less shrunken one decides.
+// stretched bar, the less shrunken one decides; an axis squashed to nothing, as a pop-up that grows from a line, leaves
+// the choice to the other.
 std::size_t LevelFor(const PictureData& picture, const Quad& quad, float pixelsPerUnit) {
     const Vec2 texels(picture.baked.images[0].width, picture.baked.images[0].height);
     const auto shrinkage = [&](const Painter::Corner& from, const Painter::Corner& to) {
         const float pixels = glm::distance(from.position, to.position) * pixelsPerUnit;
-        return pixels > 0.f ? glm::length((to.uv - from.uv) * texels) / pixels : 1.f;
+        return pixels > 0.f ? glm::length((to.uv - from.uv) * texels) / pixels : std::numeric_limits<float>::infinity();
     };
     constexpr float kMostTexelsPerPixel = 2.4f;
     float least = std::min(shrinkage(quad[0], quad[1]), shrinkage(quad[1], quad[2]));

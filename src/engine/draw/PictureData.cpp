@@ -26,14 +26,15 @@ PictureIndex ReadIndex() {
     for (BakedPicture baked; in >> baked;) {
         const std::size_t full = pageNumber(baked.atlas, baked.page),
                           reduced = pageNumber(baked.atlas, baked.reducedPage);
+        const auto [x, y, width, height] = baked.box;
+        const PictureData& data =
+            index.pictures[baked.name] = {baked, {{x, -y - height}, {x + width, -y}}, full, reduced, index.imageCount};
         for (std::size_t level = 0; level < baked.images.size(); ++level) {
             const BakedImage& image = baked.images[level];
-            AtlasPage& page = index.pages[level == 0 ? full : reduced];
+            AtlasPage& page = index.pages[data.PageOf(level)];
             page.width = std::max(page.width, image.x + image.PaddedWidth());
             page.height = std::max(page.height, image.y + image.PaddedHeight());
         }
-        const auto [x, y, width, height] = baked.box;
-        index.pictures[baked.name] = {baked, {{x, -y - height}, {x + width, -y}}, full, reduced, index.imageCount};
         index.imageCount += baked.images.size();
     }
     if (!in.eof()) throw std::runtime_error("cannot read the picture index " + file.string());

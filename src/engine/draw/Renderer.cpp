@@ -58,7 +58,9 @@ Viewport Renderer::CurrentViewport() const {
 }
 
 void Renderer::Draw(const Viewport& viewport) {
-    const bool newScene = !drawnScene || std::exchange(forgetUnshown, false);
+    // Both are read, so that a screen closed as a scene was left is forgotten with that frame, not the next.
+    const bool screenClosed = std::exchange(forgetUnshown, false);
+    const bool freeUnshown = !drawnScene || screenClosed;
     drawnScene = Scene::Root();
 
     SDL_SetRenderDrawColor(renderer.get(), 0x07, 0x05, 0x18, 0xff);
@@ -73,7 +75,7 @@ void Renderer::Draw(const Viewport& viewport) {
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_RenderSetViewport(renderer.get(), nullptr);
 
-    batch->textures.EndFrame(newScene);
+    batch->textures.EndFrame(freeUnshown);
 }
 
 Screenshot Renderer::Capture() const {

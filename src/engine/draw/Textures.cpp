@@ -137,10 +137,10 @@ void Textures::ForgetGlyphs() {
     shelves.clear();
 }
 
-void Textures::EndFrame(bool newScene) {
+void Textures::EndFrame(bool freeUnshown) {
     for (std::size_t number = 0; number < pages.size(); ++number) {
         const Page& page = pages[number];
-        const bool stale = newScene ? page.lastFrame != frame : page.lastFrame + kFramesKept <= frame;
+        const bool stale = freeUnshown ? page.lastFrame != frame : page.lastFrame + kFramesKept <= frame;
         if (page.texture && number != glyphPage && stale) Unload(number);
     }
     ++frame;

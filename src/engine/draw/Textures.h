@@ -43,9 +43,9 @@ public:
     const Glyph* Locate(const GlyphKey& key);
     void ForgetGlyphs();
 
-    // Ends a frame, and frees the pages that nothing has been drawn from for `kFramesKept` frames; or, in the first
-    // frame of a scene, in this frame.
-    void EndFrame(bool newScene);
+    // Ends a frame, and frees the pages that nothing has been drawn from for `kFramesKept` frames; or, with
+    // `freeUnshown` (the first frame of a scene, or one after a screen closed), in this frame.
+    void EndFrame(bool freeUnshown);
     static constexpr std::uint64_t kFramesKept = 60;
     int LoadedPages() const;
     // What the loaded pages take on the graphics card, in bytes.

@@ -135,17 +135,10 @@ void Canvas::Draw(Painter& painter) {
     painter.FollowCamera(true);
 }
 
-Opaque::~Opaque() {
-    if (counted) --liveOpaques;
-}
+// Enabling and disabling alternate, and a component is disabled before it goes, as the live canvases rely on too.
+void Opaque::OnEnable() { ++liveOpaques; }
 
-void Opaque::OnEnable() {
-    if (!std::exchange(counted, true)) ++liveOpaques;
-}
-
-void Opaque::OnDisable() {
-    if (std::exchange(counted, false)) --liveOpaques;
-}
+void Opaque::OnDisable() { --liveOpaques; }
 
 bool Opaque::AnyLive() { return liveOpaques > 0; }
 

@@ -53,14 +53,10 @@ public:
 // full-screen one hides is not drawn.
 class Opaque : public Component {
 public:
-    ~Opaque() override;
     void OnEnable() override;
     void OnDisable() override;
     // Whether any marker is live, so that canvases need look for a cover at all.
     static bool AnyLive();
-
-private:
-    bool counted = false;
 };
 
 // Cuts everything below it to its object's rectangle, for the eye and for the fingers.

@@ -47,7 +47,7 @@ void FormDailyChallenger::ShowRun(int run) {
     for (const auto& mark : SymBolX2) mark->SetActive(run == 1);
     for (const auto& mark : SymbolX4) mark->SetActive(run == 2);
     for (int paid = DailyRun::kDoubled; paid <= DailyRun::kFourfold; ++paid) {
-        paidRunPrices.at(paid - 1)->SetActive(DailyRun::kOwed.Get() != paid);
+        paidRunPrices.at(paid - 1)->SetActive(!DailyRun::Owed(paid));
     }
     playVsBoss->SetActive(run < kRunsEachDay);
     if (run == kRunsEachDay) return;
@@ -75,12 +75,12 @@ void FormDailyChallenger::StartFree() {
 
 // A run that was paid for and has not begun is started, not sold again.
 void FormDailyChallenger::BuyIAPX2() {
-    if (DailyRun::kOwed.Get() == DailyRun::kDoubled) return StartPaid1();
+    if (DailyRun::Owed(DailyRun::kDoubled)) return StartPaid1();
     Vek_Interface::Current->PurchaseItem(kDoubleRunPack);
 }
 
 void FormDailyChallenger::BuyIAPX4() {
-    if (DailyRun::kOwed.Get() == DailyRun::kFourfold) return StartPaid2();
+    if (DailyRun::Owed(DailyRun::kFourfold)) return StartPaid2();
     Vek_Interface::Current->PurchaseItem(kFourfoldRunPack);
 }
 

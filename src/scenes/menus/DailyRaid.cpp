@@ -3,7 +3,7 @@
 #include "meta/modes/FormNotificationForDailyChallenger.h"
 #include "scenes/Assemblies.h"
 #include "scenes/menus/MenuParts.h"
-#include "services/packs/Pack.h"
+#include "scenes/shop/PackWidgets.h"
 #include "session/fighter/FighterData.h"
 
 namespace hf {
@@ -28,7 +28,7 @@ void AddRewards(FormDailyChallenger& form, Object& panel) {
 Widget<Button> AddPaidRun(Object& body, const char* words, int pack, Handler onTap, Ref<Object>& price) {
     const auto button = AddButton(body, Hue::Green, words, std::move(onTap), kPlayButton);
     button.Label().FontSize(44.f);
-    price = AddSticker(button.Face(), Plain("$" + Pack::Find(pack)->price), Hue::Gold).Pin(Anchor::kTopRight, -40, 0);
+    price = AddSticker(button.Face(), PriceOf(pack), Hue::Gold).Pin(Anchor::kTopRight, -40, 0);
     return button;
 }
 

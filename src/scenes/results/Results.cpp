@@ -2,8 +2,8 @@
 #include "engine/rig/Rig.h"
 #include "scenes/Assemblies.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/shop/PackWidgets.h"
 #include "services/ads/MrecManager.h"
-#include "services/packs/Pack.h"
 #include "session/results/FormAllButon.h"
 #include "session/results/FormDefeat.h"
 #include "session/results/FormShowVictoryStep1.h"
@@ -20,8 +20,6 @@ constexpr float kButtonRow = -452, kHomeX = -282, kLesserX = -98, kMainX = 186;
 constexpr Vec2 kLesserSize{256, 100}, kMainSize{288, 100};
 
 Widget<> AddButtonPlace(FormBase& form, float x) { return AddNode(form.object, kMainSize).At(x, kButtonRow); }
-
-Words PriceOf(int pack) { return Plain("$" + Pack::Find(pack)->price); }
 
 // The panel of a result, and the place above its ribbon where a crest goes.
 struct ResultPanel {
@@ -199,12 +197,14 @@ void AddFormWinDailyChallenger(Stage& stage) {
     form.dix2 = AddLabel(offer, {}, Style::Body, {510, 80}).At(0, -40);
     form.DixDefeat = AddLabel(offer, {}, Style::Body, {510, 160});
 
-    const auto addRerun = [&](const char* factor, int pack, Handler buy) {
-        const Words words = Plain(factor + ("   " + PriceOf(pack).text));
-        return AddButton(form.object, Hue::Gold, "icons/replay", words, std::move(buy), {520, 100}).At(64, kButtonRow);
+    // The captions, with their prices, are written as the offer shows.
+    const auto addRerun = [&](Handler buy, Ref<Text>& caption) {
+        const auto button = AddButton(form.object, Hue::Gold, "icons/replay", Plain({}), std::move(buy), {520, 100});
+        caption = button.Label();
+        return button.At(64, kButtonRow);
     };
-    form.btnx2 = addRerun("x2", 64, OP(form, BuyIAPX2));
-    form.btnX4 = addRerun("x4", 65, OP(form, BuyIAPX4));
+    form.btnx2 = addRerun(OP(form, BuyIAPX2), form.captionX2);
+    form.btnX4 = addRerun(OP(form, BuyIAPX4), form.captionX4);
 }
 
 }  // namespace hf

@@ -85,7 +85,7 @@ void ThirtyDays(const Pack&) {
 }
 
 void StartRaid(int run, void (FormDailyChallenger::*fromMenu)(), void (FormWinDailyChallenger::*fromResult)()) {
-    DailyRun::kOwed.Set(run);
+    DailyRun::kOwed[run].Set(1);
     if (Home() && Home()->formDailyChallenger->IsShown()) {
         std::invoke(fromMenu, *Home()->formDailyChallenger);
     } else if (InGame() && InGame()->formWinChallenger->IsShown()) {

@@ -181,7 +181,7 @@ void Done_GameController::SetUpPlayType() {
         case PlayType::kDaily: SetDailyChalenger(true); break;
         case PlayType::kDailyChosenFighter:
             // The run that was paid for has begun.
-            DailyRun::kOwed.Delete();
+            DailyRun::kOwed[Stored::typeResult.Get()].Delete();
             SetDailyChalenger(Stored::CountTimePlayDailyChallenger.Get() <= 2);
             break;
         default: break;

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/Vek_Interface.h"
+#include "services/packs/Pack.h"
 #include "session/Done_GameController.h"
 #include "session/fighter/FighterData.h"
 #include "session/results/FormAllButon.h"
@@ -23,6 +24,10 @@ namespace {
 namespace Stored = ClassPlayerPreft;
 
 constexpr int kDoubledRunPack = 64, kFourfoldRunPack = 65;
+
+void Caption(Text& caption, const char* factor, int run, int pack) {
+    caption.text = DailyRun::Owed(run) ? factor : factor + ("   " + Pack::Find(pack)->PriceLabel());
+}
 
 // The later a fighter, the rarer its card.
 const InfoFighter& RandomTypeCard() {
@@ -98,12 +103,21 @@ Routine FormWinDailyChallenger::Reveal(int run) const {
     animationCard->SetActive(false);
     imgCard->object.SetActive(true);
     ManagerUIIngame::current->formAllButon->OpenInDailyChalenger();
+    Caption(*captionX2, "x2", DailyRun::kDoubled, kDoubledRunPack);
+    Caption(*captionX4, "x4", DailyRun::kFourfold, kFourfoldRunPack);
     btnx2->SetActive(run == DailyRun::kFree);
     btnX4->SetActive(run == DailyRun::kDoubled);
 }
 
-void FormWinDailyChallenger::BuyIAPX2() const { Vek_Interface::Current->PurchaseItem(kDoubledRunPack); }
-void FormWinDailyChallenger::BuyIAPX4() const { Vek_Interface::Current->PurchaseItem(kFourfoldRunPack); }
+// As on the menu, a run that was paid for and has not begun is started, not sold again.
+void FormWinDailyChallenger::BuyIAPX2() {
+    if (DailyRun::Owed(DailyRun::kDoubled)) return PaidX2();
+    Vek_Interface::Current->PurchaseItem(kDoubledRunPack);
+}
+void FormWinDailyChallenger::BuyIAPX4() {
+    if (DailyRun::Owed(DailyRun::kFourfold)) return PaidX4();
+    Vek_Interface::Current->PurchaseItem(kFourfoldRunPack);
+}
 void FormWinDailyChallenger::PaidX2() { StartPaidRun(DailyRun::kDoubled, NextStep::kFirstPaidDaily); }
 void FormWinDailyChallenger::PaidX4() { StartPaidRun(DailyRun::kFourfold, NextStep::kSecondPaidDaily); }
 

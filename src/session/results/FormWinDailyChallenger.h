@@ -30,14 +30,16 @@ public:
     Ref<Image> imgCard;
     Ref<Object> animationCard;
     Ref<Object> btnx2, btnX4;
+    // Their captions: the factor, and the price unless that run is paid for already.
+    Ref<Text> captionX2, captionX4;
 
     void Open() override;
     // Pays the reward of a win, in the frame that decides it. The card drawn shows when the screen opens.
     void Earn() const;
     void SetNameBoss(const std::string& nameBoss) const;
 
-    void BuyIAPX2() const;
-    void BuyIAPX4() const;
+    void BuyIAPX2();
+    void BuyIAPX4();
     // The pack has been granted: goes home, where the paid run starts.
     void PaidX2();
     void PaidX4();

@@ -18,6 +18,8 @@
 #include "session/Done_GameController.h"
 #include "session/fighter/FighterData.h"
 #include "session/hud/FormMiniShop.h"
+#include "session/units/Done_DestroyByContact.h"
+#include "waves/InfoWave.h"
 #include "waves/WaveManager.h"
 
 namespace hf::playtest {
@@ -254,8 +256,8 @@ private:
         constexpr float kHighUp = 1.5f, kPatience = 60.f;
         if (!controller.Game_state || secondsSinceScoring <= kPatience) return false;
         if (controller.fighter->Position().y > kHighUp) return true;
-        const Answer units = Command::Run(session, Words("units"))["units"];
-        return std::ranges::none_of(units, [](const Answer& unit) { return !unit["boss"].is_null(); });
+        const auto& units = WaveManager::Current->infoWave->ListDone;
+        return std::ranges::none_of(units, [](const auto& unit) { return unit && unit->isBoss; });
     }
 
     // What a player does there: leaves the level from the pause screen, and tries it again.
