@@ -13,7 +13,7 @@
 #include "meta/home/FormMenuHome.h"
 #include "meta/modes/BossPortrait.h"
 #include "meta/modes/FormNotificationForDailyChallenger.h"
-#include "services/Vek_Interface.h"
+#include "services/packs/DailyRuns.h"
 #include "session/Done_GameController.h"
 #include "session/results/InfoGiftDailyChalenger.h"
 
@@ -21,8 +21,6 @@ namespace hf {
 namespace {
 
 using namespace ClassPlayerPreft;
-
-constexpr int kDoubleRunPack = 64, kFourfoldRunPack = 65;
 
 }  // namespace
 
@@ -75,13 +73,11 @@ void FormDailyChallenger::StartFree() {
 
 // A run that was paid for and has not begun is started, not sold again.
 void FormDailyChallenger::BuyIAPX2() {
-    if (DailyRun::Owed(DailyRun::kDoubled)) return StartPaid1();
-    Vek_Interface::Current->PurchaseItem(kDoubleRunPack);
+    DailyRun::StartOrBuy(DailyRun::kDoubled, [this] { StartPaid1(); });
 }
 
 void FormDailyChallenger::BuyIAPX4() {
-    if (DailyRun::Owed(DailyRun::kFourfold)) return StartPaid2();
-    Vek_Interface::Current->PurchaseItem(kFourfoldRunPack);
+    DailyRun::StartOrBuy(DailyRun::kFourfold, [this] { StartPaid2(); });
 }
 
 void FormDailyChallenger::StartPaid(int run) {

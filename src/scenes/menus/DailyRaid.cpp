@@ -4,6 +4,7 @@
 #include "scenes/Assemblies.h"
 #include "scenes/menus/MenuParts.h"
 #include "scenes/shop/PackWidgets.h"
+#include "services/packs/DailyRuns.h"
 #include "session/fighter/FighterData.h"
 
 namespace hf {
@@ -51,9 +52,13 @@ void AddFormDailyChallenger(Stage& stage) {
     form.description = {describe("BeatBoss"), describe("ThisTimeYouWillGetX2"), describe("ThisTimeYouWillGetX4"), done};
     AddRewards(form, panel);
 
-    form.buttonsPlay = {AddButton(body, Hue::Gold, "PlayForFree", OP(form, StartFree), kPlayButton).Bottom(0, 96),
-                        AddPaidRun(body, "Playagain2", 64, OP(form, BuyIAPX2), form.paidRunPrices[0]).Bottom(0, 96),
-                        AddPaidRun(body, "Playagain4", 65, OP(form, BuyIAPX4), form.paidRunPrices[1]).Bottom(0, 96)};
+    form.buttonsPlay = {
+        AddButton(body, Hue::Gold, "PlayForFree", OP(form, StartFree), kPlayButton).Bottom(0, 96),
+        AddPaidRun(body, "Playagain2", DailyRun::kPackOf[DailyRun::kDoubled], OP(form, BuyIAPX2), form.paidRunPrices[0])
+            .Bottom(0, 96),
+        AddPaidRun(body, "Playagain4", DailyRun::kPackOf[DailyRun::kFourfold], OP(form, BuyIAPX4),
+                   form.paidRunPrices[1])
+            .Bottom(0, 96)};
 }
 
 void AddFormChosenFighterDailyChallenger(Stage& stage) {

@@ -11,7 +11,7 @@
 #include "engine/base/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "services/Vek_Interface.h"
+#include "services/packs/DailyRuns.h"
 #include "services/packs/Pack.h"
 #include "session/Done_GameController.h"
 #include "session/fighter/FighterData.h"
@@ -23,10 +23,8 @@ namespace {
 
 namespace Stored = ClassPlayerPreft;
 
-constexpr int kDoubledRunPack = 64, kFourfoldRunPack = 65;
-
-void Caption(Text& caption, const char* factor, int run, int pack) {
-    caption.text = DailyRun::Owed(run) ? factor : factor + ("   " + Pack::Find(pack)->PriceLabel());
+void Caption(Text& caption, const char* factor, int run) {
+    caption.text = DailyRun::Owed(run) ? factor : factor + ("   " + Pack::Find(DailyRun::kPackOf[run])->PriceLabel());
 }
 
 // The later a fighter, the rarer its card.
@@ -103,20 +101,18 @@ Routine FormWinDailyChallenger::Reveal(int run) const {
     animationCard->SetActive(false);
     imgCard->object.SetActive(true);
     ManagerUIIngame::current->formAllButon->OpenInDailyChalenger();
-    Caption(*captionX2, "x2", DailyRun::kDoubled, kDoubledRunPack);
-    Caption(*captionX4, "x4", DailyRun::kFourfold, kFourfoldRunPack);
+    Caption(*captionX2, "x2", DailyRun::kDoubled);
+    Caption(*captionX4, "x4", DailyRun::kFourfold);
     btnx2->SetActive(run == DailyRun::kFree);
     btnX4->SetActive(run == DailyRun::kDoubled);
 }
 
 // As on the menu, a run that was paid for and has not begun is started, not sold again.
 void FormWinDailyChallenger::BuyIAPX2() {
-    if (DailyRun::Owed(DailyRun::kDoubled)) return PaidX2();
-    Vek_Interface::Current->PurchaseItem(kDoubledRunPack);
+    DailyRun::StartOrBuy(DailyRun::kDoubled, [this] { PaidX2(); });
 }
 void FormWinDailyChallenger::BuyIAPX4() {
-    if (DailyRun::Owed(DailyRun::kFourfold)) return PaidX4();
-    Vek_Interface::Current->PurchaseItem(kFourfoldRunPack);
+    DailyRun::StartOrBuy(DailyRun::kFourfold, [this] { PaidX4(); });
 }
 void FormWinDailyChallenger::PaidX2() { StartPaidRun(DailyRun::kDoubled, NextStep::kFirstPaidDaily); }
 void FormWinDailyChallenger::PaidX4() { StartPaidRun(DailyRun::kFourfold, NextStep::kSecondPaidDaily); }
