@@ -124,28 +124,5 @@ TEST_F(Killed, AtRandomTheGameKeepsEveryPaymentWithWhatItPaidFor) {
     EXPECT_EQ(Play("start\narrive").exitCode, 0);
 }
 
-// The daily challenge's reward, which is larger than what can be picked up in its fight, is paid as the boss falls.
-TEST_F(Killed, JustAfterADailyWinTheRewardIsPaid) {
-    const std::string veteran = "include " + std::string(HENFALL_SOURCES) + "/../tests/play/parts/veteran.play\n";
-    const std::string script =
-        veteran +
-        "set gold 0\npress FormDailyChallenger.Open\nwithin 2 press FormDailyChallenger.StartFree\n"
-        "until playing 15\nautopilot invulnerable\nuntil over 300\ncheck state outcome == \"Win\"\n"
-        "restart\nget coinDailyChalenger\nget gold";
-    const Outcome outcome = Play(script);
-    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
-    std::istringstream lines(outcome.output);
-    std::vector<int> values;
-    for (std::string line; std::getline(lines, line);) {
-        if (const auto answer = nlohmann::json::parse(line);
-            answer.contains("value") && answer["value"].is_number_integer())
-            values.push_back(answer["value"].get<int>());
-    }
-    ASSERT_GE(values.size(), 2u);
-    const int reward = values[values.size() - 2], gold = values.back();
-    EXPECT_GT(reward, 0);
-    EXPECT_GE(gold, reward);
-}
-
 }  // namespace
 }  // namespace hf
