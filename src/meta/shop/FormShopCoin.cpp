@@ -24,6 +24,7 @@
 #include "meta/skins/FormSkin.h"
 #include "meta/vip/VipStatic.h"
 #include "services/Vek_Interface.h"
+#include "services/ads/Vek_Ad.h"
 #include "services/packs/Pack.h"
 #include "services/remote/RemoteSetting.h"
 #include "services/screens/FormSubscription.h"
@@ -149,7 +150,7 @@ void FormShopCoin::UpdateBuyX2CoinForever() {
 
 void FormShopCoin::UpdateRemoveAdsForever() {
     // As the ads see it: they are gone only for 1.
-    const bool hasAds = ClassPlayerPreft::removeAdsForever.Get() != 1;
+    const bool hasAds = !AdsRemovedForever();
     removeadsForever->SetActive(hasAds);
     for (const auto& mark : SymbolAds) mark->SetActive(hasAds);
 

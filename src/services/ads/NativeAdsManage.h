@@ -3,6 +3,7 @@
 #include "core/state/ClassPlayerPreft.h"
 #include "core/util/ActionHelper.h"
 #include "engine/scene/Object.h"
+#include "services/ads/Vek_Ad.h"
 
 namespace hf {
 
@@ -13,7 +14,7 @@ public:
 
     // Puts the view on `place`, once a level is cleared and while ads are not removed.
     void SetTransformNativeAds(Ref<Object> place) {
-        if (ClassPlayerPreft::LevelName.Get() == 0 || ClassPlayerPreft::removeAdsForever.Get() == 1) return;
+        if (ClassPlayerPreft::LevelName.Get() == 0 || AdsRemovedForever()) return;
         if (CcNativeAdsHandle && place) CcNativeAdsHandle->SetPosition(place->Position());
     }
     // The same, half a second from now.

@@ -48,7 +48,9 @@ void HideInterstitialCover() {
 
 }  // namespace
 
-bool AreAdsRemoved() { return ClassPlayerPreft::removeAdsForever.Get() == 1 || kAdsRemovedBySubscription.Get() == 1; }
+bool AdsRemovedForever() { return ClassPlayerPreft::removeAdsForever.Get() == 1; }
+
+bool AreAdsRemoved() { return AdsRemovedForever() || kAdsRemovedBySubscription.Get() == 1; }
 
 void Vek_Ad::OnCreate() {
     if (!RegisterSingle(Current, *this)) return;

@@ -10,6 +10,8 @@ struct AdEvent;
 
 inline constexpr StoredInt kAdsRemovedBySubscription{"removeAdsForeverSub"};
 
+// Whether a pack has ended the ads for good.
+bool AdsRemovedForever();
 // Whether a pack or the subscription has ended the ads.
 bool AreAdsRemoved();
 
