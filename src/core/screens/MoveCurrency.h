@@ -13,7 +13,10 @@ public:
     bool Off_WhenShow = false, On_WhenHide = false;
 
     void OnEnable() override { Apply(moveDown_WhenShow, moveUp_WhenShow, On_WhenShow, Off_WhenShow); }
-    void OnDisable() override { Apply(moveDown_WhenHide, moveUp_WhenHide, On_WhenHide, Off_WhenHide); }
+    void OnDisable() override {
+        Apply(moveDown_WhenHide, moveUp_WhenHide, On_WhenHide, Off_WhenHide);
+        FormBase::OnDisable();
+    }
 
 private:
     static void Apply(bool moveDown, bool moveUp, bool open, bool close);

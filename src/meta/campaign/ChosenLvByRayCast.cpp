@@ -15,6 +15,7 @@ void ChosenLvByRayCast::OnEnable() {
 }
 
 void ChosenLvByRayCast::OnDisable() {
+    FormBase::OnDisable();
     if (MainCamera) MainCamera->SetActive(true);
     isOpen = false;
 }
