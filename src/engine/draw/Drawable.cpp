@@ -40,7 +40,7 @@ void Drawable::DrawAll(Painter& painter) {
                       [](const Drawable* drawable) { return std::pair(drawable->order, drawable->enableSerial); });
     // What is drawn before the last canvas that a full-screen opaque picture covers cannot show.
     auto first = sorted.begin();
-    for (auto at = sorted.end(); at != sorted.begin();) {
+    for (auto at = sorted.end(); Opaque::AnyLive() && at != sorted.begin();) {
         auto* canvas = dynamic_cast<Canvas*>(*--at);
         if (const Object* cover = canvas ? canvas->Cover() : nullptr) {
             canvas->SkipTo(cover);
