@@ -1,7 +1,6 @@
 #include "Tracker.h"
 
 #include <algorithm>
-#include <glm/vec3.hpp>
 
 namespace hf::seeing {
 namespace {
@@ -17,10 +16,6 @@ constexpr float kLaneSpeed = 1.5f;
 constexpr double kLaneMemory = 1.0, kLaneEvery = 0.15;
 // The fighter's body, around its centre: what the eyes see there is the fighter, its flames and its guns.
 constexpr Vec2 kShipHalf{0.45f, 0.5f};
-// The sky's pictures drift straight down, slower than anything that flies: at most this much sideways, and between
-// these two speeds down. Once seen to drift for this many looks, a thing is taken for scenery.
-constexpr glm::vec3 kDrift{0.15f, 0.15f, 1.1f};
-constexpr int kSceneryLooks = 20;
 // A track seen this often is a thing, not a flicker; a new one this close to where it vanished is the same thing.
 constexpr int kSteadyLooks = 30;
 constexpr float kSamePlace = 0.6f;
@@ -112,7 +107,7 @@ playtest::View Tracker::Now() const {
     playtest::View view;
     for (const Track& track : tracks) {
         const Sighting& seen = track.sighting;
-        if (track.friendly || track.drifting >= kSceneryLooks || OverlapsShip(seen, ship)) continue;
+        if (track.friendly || OverlapsShip(seen, ship)) continue;
         const float late = float(now - track.seenAt);
         Sighting moved = seen;
         moved.centre += track.velocity * late;

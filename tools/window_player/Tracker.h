@@ -29,8 +29,6 @@ private:
         double seenAt = 0.0;
         // Came up by the fighter and flies up fast: its own shot.
         bool friendly = false;
-        // Looks in a row for which it has drifted straight down as slowly as the sky's planets and galaxies.
-        int drifting = 0;
     };
     std::vector<Track> tracks;
     Vec2 ship{};
