@@ -5,6 +5,7 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "Property.h"
 #include "platform/Links.h"
@@ -103,13 +104,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Settings settings;
     try {
         settings = Settings::Parse(text);
-    } catch (const std::exception& error) {
+    } catch (const nlohmann::json::exception& error) {
         // The start shows the message of any exception. The library's own messages quote the text, which may hold a
         // key.
-        const std::string message = error.what();
-        Require(message.find("json.exception") == std::string::npos && message.find("last read") == std::string::npos,
-                "a refusal is in the game's own words", message);
-        Require(message.find('\n') == std::string::npos, "a refusal is one line", message);
+        Require(false, "a refusal is in the game's own words", error.what());
+        return 0;
+    } catch (const std::exception& error) {
+        Require(std::string_view(error.what()).find_first_of("\r\n") == std::string_view::npos, "a refusal is one line",
+                error.what());
         return 0;
     }
     RequireSafe(settings);

@@ -84,7 +84,7 @@ std::vector<Row> Rows(FuzzedDataProvider& input) {
 // The number that a value of another type holds, as the value of the key's own type. Text counts as a number only in
 // the plainest form; other values stay as they are.
 Cell Plain(const Cell& value, bool isFloat) {
-    static const std::regex plainNumber(R"([+-]?[0-9]+(\.[0-9]+)?)");
+    static const std::regex plainNumber(R"(-?[0-9]+(\.[0-9]+)?)");
     double number = 0;
     if (const auto* text = std::get_if<std::string>(&value); text && std::regex_match(*text, plainNumber))
         number = std::strtod(text->c_str(), nullptr);
