@@ -1,11 +1,15 @@
 #include <set>
 
+#include "core/screens/ManagerUIIngame.h"
+#include "core/texts/LocalizationManager.h"
+#include "core/texts/PopupPaper.h"
 #include "engine/base/Data.h"
 #include "engine/rig/Rig.h"
 #include "engine/ui/Text.h"
 #include "meta/shop/FormShopCoin.h"
 #include "session/Done_GameController.h"
 #include "session/fighter/PlayerControll.h"
+#include "session/results/FormWinDailyChallenger.h"
 #include "session/units/Done_DestroyByContact.h"
 #include "session/units/MoveInLine.h"
 #include "support/GameTest.h"
@@ -278,6 +282,22 @@ TEST_F(Waves, ABossGetsTheRowOfItsMode) {
         record.ID_BOSS = c.id;
         WaveBuilder(*waves).ForLevel(record);
         EXPECT_EQ(spawner->dokhoBoss, c.row) << "level " << c.level << ", progress " << c.progress;
+    }
+}
+
+// A run that is none of the three leaves the line as it was.
+TEST_F(Waves, TheDailyResultNamesItsBossInRedAfterEachOfTheThreeRuns) {
+    StartQuietly(PlayType::kDaily);
+    Text& line = *ManagerUIIngame::current->formWinChallenger->yourRewardWin;
+    Level::BOSS record;
+    record.ID_BOSS = 4;
+    const std::string named =
+        Tr("beaten1") + "<color=red>" + PopupPaper::Current->NameBoss.at(4) + "</color>" + Tr("beaten2");
+    for (const int run : {0, 1, 2, 3, -1}) {
+        line.text = "as it was";
+        Stored::typeResult.Set(run);
+        WaveBuilder(*waves).ForLevel(record);
+        EXPECT_EQ(line.text, run >= 0 && run <= 2 ? named : "as it was") << "run " << run;
     }
 }
 
