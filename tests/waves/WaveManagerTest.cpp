@@ -9,6 +9,7 @@
 #include "meta/shop/FormShopCoin.h"
 #include "session/Done_GameController.h"
 #include "session/fighter/PlayerControll.h"
+#include "session/results/FormWinCampaign.h"
 #include "session/results/FormWinDailyChallenger.h"
 #include "session/units/Done_DestroyByContact.h"
 #include "session/units/MoveInLine.h"
@@ -159,6 +160,7 @@ TEST_F(Waves, BossModePaysOnceWithTheVictory) {
     }
 }
 
+// And pays for fifty: (0.1 x 50 + 1) x 70 x 50 coins.
 TEST_F(Waves, AnEndlessGameThatEndsOnAStreamCountsFiftyWaves) {
     StartQuietly(PlayType::kEndless);
     InfoLevel& draw = DataEndlessLevel::Current->infoLevelRandom;
@@ -170,6 +172,9 @@ TEST_F(Waves, AnEndlessGameThatEndsOnAStreamCountsFiftyWaves) {
     ASSERT_TRUE(ClearToTheEnd(400.f));
     Engine::Run(10.f);
     EXPECT_EQ(Stored::GetHighScore(Stored::kEndlessRecord), 50);
+    const FormWinCampaign& result = *ManagerUIIngame::current->formWinCampaign;
+    EXPECT_EQ(result.total_victory->text, "50");
+    EXPECT_EQ(result.txtCoin->text, "21,000");
 }
 
 TEST_F(Waves, TheDifficultyScalesAFormationAndEveryUnitIsDressed) {
