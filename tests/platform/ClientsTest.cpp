@@ -31,10 +31,15 @@ TEST(Settings, AFaultIsNamedWithoutQuotingAKey) {
         {R"({"accessKey": "secret\r\nHost: a"})", "accessKey must be one line"},
         {R"({"ads": {"sdkKey": ["secret"]}})", "ads.sdkKey has the wrong type"},
         {R"({"secondAds": {"appOpenUnits": ["a"]}})", "secondAds.appOpenUnits must hold three"},
+        {R"({"x": 1e999})", "x is too large a number"},
+        {R"({"boards": {}, "links": {"store": "https://a", "group": -1e999}})", "links.group is too large a number"},
+        {R"({"secondAds": {"appOpenUnits": ["a", 1e999, "c"]}})", "secondAds.appOpenUnits is too large a number"},
+        {"1e999", "a number is too large"},
     };
     for (const auto& [text, fault] : cases) {
         EXPECT_THAT([&] { Settings::Parse(text); },
-                    testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(fault), Not(HasSubstr("secret")))));
+                    testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(fault), Not(HasSubstr("secret")),
+                                                                     Not(HasSubstr("e999")), Not(HasSubstr("json")))));
     }
 }
 
