@@ -35,6 +35,11 @@ public:
         if (!url.empty() && !IsWebAddress(url)) Fail(key, "must be an http or https address");
     }
 
+    void ReadSocialAppAddress(const std::string& key, std::string& url) {
+        Read(key, url);
+        if (!url.empty() && !IsSocialAppAddress(url)) Fail(key, "must be an http, https or social:// address");
+    }
+
     void ReadHost(const std::string& key, std::string& url) {
         ReadAddress(key, url);
         while (url.ends_with('/')) url.pop_back();
@@ -108,7 +113,7 @@ void Read(Section section, Settings::Pages& links) {
     section.ReadAddress("privacy", links.privacy);
     section.ReadAddress("social", links.social);
     section.ReadAddress("group", links.group);
-    section.Read("groupApp", links.groupApp);
+    section.ReadSocialAppAddress("groupApp", links.groupApp);
     section.Finish();
 }
 
