@@ -1,5 +1,5 @@
 // A server's remote configuration, as served and as stored: whatever the text, every tunable of an accepted record has
-// its built-in type and a usable value, and the record reads back as itself.
+// its built-in type and lies in its range, and the record reads back as itself.
 
 #include <spdlog/spdlog.h>
 
@@ -37,6 +37,10 @@ void RequireUsable(const Json& tunables, const Json& builtIn) {
         Require(sameType, "a tunable keeps its built-in type", key + " = " + served.dump());
         if (!served.is_number()) continue;
         const double number = served.get<double>();
+        const auto range = RemoteConfigData::RangeOf(key);
+        Require(range.has_value(), "every number has a range", key);
+        Require(range->Holds(number), "a tunable lies in its range", key + " = " + served.dump());
+        // The ranges themselves keep to what any reader can take.
         Require(std::isfinite(number), "a tunable is finite", key + " = " + served.dump());
         Require(number >= 0, "a reward, price, count or time is 0 or more", key + " = " + served.dump());
         Require(!IsRatio(key) || number > 0, "a ratio is more than 0", key + " = " + served.dump());
@@ -58,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const auto served = RemoteConfigData::Parse(text);
     if (served) {
         RequireUsable(Tunables(*served), builtIn);
+        const auto unusable = served->Unusable();
+        Require(unusable.empty(), "an accepted record has no unusable tunable", unusable.empty() ? "" : unusable[0]);
         const auto again = RemoteConfigData::Parse(served->ToJson());
         Require(again && again->ToJson() == served->ToJson(), "an accepted record reads back as itself");
     }

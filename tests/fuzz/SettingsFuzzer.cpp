@@ -79,7 +79,8 @@ void RequireSafe(const Settings& settings) {
     RequireOpenable("links.privacy", links.privacy);
     RequireOpenable("links.social", links.social);
     RequireOpenable("links.group", links.group);
-    RequireOpenable("links.groupApp", links.groupApp);
+    Require(links.groupApp.empty() || IsSocialAppAddress(links.groupApp),
+            "the group's app link is a web address or the social app's own", "links.groupApp = " + links.groupApp);
     Require(settings.accessKey.find_first_of("\r\n") == std::string::npos, "the access key is one line");
     Require(settings.environment == "RELEASED" || settings.environment == "DEV", "the environment is known");
     Require(settings.secondAds.appOpenUnits.size() == 3 && settings.secondAds.interstitialUnits.size() == 3,

@@ -212,8 +212,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const Reading repaired = Start(Workplace() / "saved");
     for (std::size_t i = 0; i < Keys().size(); ++i) {
         Require(repaired.keys[i] == expected.keys[i], "a stored number reads as that number, of any type or size",
-                Keys()[i].name + " reads as " + Describe(repaired.keys[i]) + ", not " + Describe(expected.keys[i]) +
-                    ", " + Stored(Keys()[i].name, rows, plain));
+                Keys()[i].name + " = " + Describe(repaired.keys[i]) + ", not " + Describe(expected.keys[i]) + ", " +
+                    Stored(Keys()[i].name, rows, plain));
     }
     Require(ClassPlayerPreft::gold.Get() >= 0 && ClassPlayerPreft::gem.Get() >= 0, "balances are 0 or more");
 
