@@ -3,6 +3,7 @@
 #include "core/state/ClassPlayerPreft.h"
 #include "core/texts/PopupPaper.h"
 #include "engine/ui/Text.h"
+#include "meta/calendar/FormDailyGift.h"
 #include "meta/home/FormMenuHome.h"
 #include "meta/quests/Controller_Each_Quest.h"
 #include "meta/rewards/FormBuyGemOrNo.h"
@@ -90,6 +91,17 @@ TEST_F(HomeScreens, TheQuestEntriesAreRefreshedOnEachOpeningAndTheRedDotReadsThe
     // The last case left the achievement's entry lit, and the main task's entry at its count.
     EXPECT_TRUE(entries.at(3)->Getbtn->IsActive());
     EXPECT_FALSE(entries.front()->Getbtn->IsActive());
+    EXPECT_EQ(entries.front()->progressText->text, "0/2");
+
+    // A new day, found on the way in, takes an unclaimed main task away from the entries and the dot.
+    StoredInt{"Q0"}.Set(0);
+    StoredInt{"Q114"}.Set(2);
+    reopen();
+    ASSERT_TRUE(menu.chamdo->IsActive());
+    Clock::Advance(std::chrono::hours(24));
+    reopen();
+    EXPECT_TRUE(ManagerUIHome::current->formDailyGift->isOpened);
+    EXPECT_FALSE(menu.chamdo->IsActive());
     EXPECT_EQ(entries.front()->progressText->text, "0/2");
 }
 
