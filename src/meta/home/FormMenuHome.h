@@ -24,7 +24,8 @@ public:
     Ref<Object> note;
     // The quest entries: achievements, and the three main daily tasks.
     std::vector<Ref<Controller_Each_Quest>> QuestsType1, QuestsType2;
-    // What the red dot watches: the achievements' claim marks, and those of the daily tasks beside `QuestsType2`.
+    // What the red dot watches: the claim marks of the achievements' entries, and those of the main daily tasks'
+    // entries, which count only while their entry shows.
     std::vector<Ref<Object>> Get1, Get2;
     // The red dot on the achievements button, and what it found last.
     Ref<Object> chamdo;
