@@ -49,7 +49,8 @@ LanguageSheet LanguageSheet::Parse(std::string_view xml, std::string_view name) 
     sheet.name = name;
     for (const pugi::xml_node entry : document.document_element().children()) {
         if (!IsUtf8(entry.name()) || !IsUtf8(entry.text().get())) {
-            throw DataError(fmt::format("{}: {}: the text is not valid UTF-8", name, entry.name()));
+            const std::string_view where = *entry.name() ? entry.name() : "between two entries";
+            throw DataError(fmt::format("{}: {}: the text is not valid UTF-8", name, where));
         }
         if (!sheet.entries.emplace(entry.name(), entry.text().get()).second) {
             throw DataError(fmt::format("{}: the key {} is repeated", name, entry.name()));

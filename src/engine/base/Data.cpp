@@ -42,7 +42,8 @@ std::vector<Data> Data::Children() const {
         }
     } else if (json.is_array()) {
         for (std::size_t i = 0; i < json.size(); ++i) {
-            children.push_back({{node, &json[i]}, reached, fmt::format("{}[{}]", where, i)});
+            children.push_back(
+                {{node, &json[i]}, reached, fmt::format("{}{}[{}]", where, where.ends_with(':') ? " " : "", i)});
         }
     }
     return children;
@@ -59,6 +60,17 @@ Data Data::Parse(std::string_view text, std::string_view name) {
     try {
         return {std::make_shared<Json>(Json::parse(text, nullptr, true, true)), std::make_shared<Reached>(),
                 fmt::format("{}:", name)};
+    } catch (const Json::out_of_range& error) {
+        // A number too large even for a double, which the library names but does not place.
+        const std::string what = error.what();
+        const auto quote = what.find('\'');
+        const std::string number =
+            quote == std::string::npos ? "" : what.substr(quote + 1, what.rfind('\'') - quote - 1);
+        const auto at = number.empty() ? std::string_view::npos : text.find(number);
+        if (at == std::string_view::npos)
+            throw DataError(fmt::format("{}: a number is beyond any that the game holds", name));
+        throw DataError(fmt::format("{}: line {}: {} is beyond any number that the game holds", name,
+                                    std::count(text.begin(), text.begin() + at, '\n') + 1, number));
     } catch (const Json::exception& error) {
         throw DataError(fmt::format("{}: {}", name, error.what()));
     }
@@ -96,7 +108,8 @@ Data Data::operator[](std::string_view key) const {
 
 Data Data::operator[](int index) const {
     if (index < 0 || index >= Size()) Fail(fmt::format("has no entry {}", index));
-    return Reach(&JsonOf(node).at(std::size_t(index)), fmt::format("{}[{}]", where, index));
+    return Reach(&JsonOf(node).at(std::size_t(index)),
+                 fmt::format("{}{}[{}]", where, where.ends_with(':') ? " " : "", index));
 }
 
 int Data::Size() const {
