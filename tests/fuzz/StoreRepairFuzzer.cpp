@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -33,25 +34,15 @@ struct Key {
     bool isFloat = false;
 };
 
-// The keys that the repair looks at, of each kind, and two that it does not.
+// The keys that the repair looks after, and one that it does not.
 const std::vector<Key>& Keys() {
-    using namespace ClassPlayerPreft;
-    static const std::vector<Key> keys{{gold.Name()},
-                                       {gem.Name()},
-                                       {LevelName.Name()},
-                                       {mandangchon.Name()},
-                                       {typePlay.Name()},
-                                       {difficulty.Name()},
-                                       {Nextlevel.Name()},
-                                       {level_boss_open.Name()},
-                                       {kBossStars[3].Name()},
-                                       {kBoosterStock[2].Name()},
-                                       {kPower[1].Name()},
-                                       {kLimitLevel[4].Name()},
-                                       {kDamageFactor[2].Name(), true},
-                                       {Calendar::CountDay.Name()},
-                                       {CurrentSpin.Name()},
-                                       {"sc_remote_config"}};
+    static const std::vector<Key> keys = [] {
+        std::vector<Key> keys;
+        for (const StoredRange& range : StoredRanges())
+            keys.push_back({range.key, range.kind == StoredRange::Kind::Real});
+        keys.push_back({"sc_remote_config"});
+        return keys;
+    }();
     return keys;
 }
 
@@ -89,9 +80,12 @@ Cell Plain(const Cell& value, bool isFloat) {
     if (const auto* text = std::get_if<std::string>(&value); text && std::regex_match(*text, plainNumber))
         number = std::strtod(text->c_str(), nullptr);
     else if (const auto* real = std::get_if<double>(&value))
-        number = *real;
+        // The store holds reals as floats: one beyond a float's precision is the nearest float, before it is cut to a
+        // whole number.
+        number = double(float(std::clamp(*real, -double(FLT_MAX), double(FLT_MAX))));
     else if (const auto* whole = std::get_if<std::int64_t>(&value))
-        number = double(*whole);
+        // And its integers as 32-bit ones: a larger one is the nearest of those, also for a key of reals.
+        number = double(std::clamp<std::int64_t>(*whole, INT32_MIN, INT32_MAX));
     else
         return value;
     if (!std::isfinite(number)) return value;
@@ -179,6 +173,23 @@ Reading Start(const fs::path& folder) {
     return Read();
 }
 
+// After the repair every key that it looks after is absent, or of its type and in its range.
+void RequireInRange() {
+    for (const StoredRange& range : StoredRanges()) {
+        const auto found = Store::All().find(range.key);
+        if (found == Store::All().end()) continue;
+        const bool isReal = range.kind == StoredRange::Kind::Real;
+        const auto* whole = std::get_if<int>(&found->second);
+        const auto* real = std::get_if<float>(&found->second);
+        Require(isReal ? real != nullptr : whole != nullptr, "a repaired key has its type",
+                range.key + " = " + Describe(found->second));
+        const double number = whole ? double(*whole) : double(*real);
+        Require(number >= range.least && number <= range.most, "a repaired key lies in its range",
+                range.key + " = " + Describe(found->second));
+    }
+    Require(ClassPlayerPreft::gold.Get() >= 0 && ClassPlayerPreft::gem.Get() >= 0, "balances are 0 or more");
+}
+
 // In memory where there is a folder for it: the store waits for the disk at every commit.
 fs::path Workplace() {
     static const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
@@ -215,7 +226,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 Keys()[i].name + " = " + Describe(repaired.keys[i]) + ", not " + Describe(expected.keys[i]) + ", " +
                     Stored(Keys()[i].name, rows, plain));
     }
-    Require(ClassPlayerPreft::gold.Get() >= 0 && ClassPlayerPreft::gem.Get() >= 0, "balances are 0 or more");
+    RequireInRange();
 
     RepairStore();
     Require(Read() == repaired, "a repaired store needs no more repair");
