@@ -12,17 +12,17 @@ set(fuzzed_sources
     src/app/StoreRepair.cpp
     src/bosses/BossCatalogue.cpp
     src/core/state/ClassPlayerPreft.cpp
-    src/core/state/Timestamp.cpp
-    src/meta/calendar/Calendar.cpp
-    src/meta/quests/Goal.cpp
-    src/session/fighter/FighterData.cpp
-    src/session/fighter/InfoFighter.cpp
     src/core/state/StoredKey.cpp
+    src/core/state/Timestamp.cpp
     src/core/util/Numbers.cpp
     src/engine/base/Color.cpp
     src/engine/base/Data.cpp
+    src/meta/calendar/Calendar.cpp
+    src/meta/quests/Goal.cpp
     src/services/promotion/MoreGames.cpp
-    src/services/remote/RemoteConfigManager.cpp)
+    src/services/remote/RemoteConfigManager.cpp
+    src/session/fighter/FighterData.cpp
+    src/session/fighter/InfoFighter.cpp)
 list(TRANSFORM fuzzed_sources PREPEND ${PROJECT_SOURCE_DIR}/)
 glob_sources(platform_sources src/platform)
 add_library(henfall_fuzzed STATIC ${fuzzed_sources} ${platform_sources})

@@ -39,6 +39,7 @@ void RequireUsable(const Json& tunables, const Json& builtIn) {
         const double number = served.get<double>();
         const auto range = RemoteConfigData::RangeOf(key);
         Require(range.has_value(), "every number has a range", key);
+        if (!range) continue;
         Require(range->Holds(number), "a tunable lies in its range", key + " = " + served.dump());
         // The ranges themselves keep to what any reader can take.
         Require(std::isfinite(number), "a tunable is finite", key + " = " + served.dump());
