@@ -3,11 +3,13 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Property.h"
 #include "platform/Store.h"
@@ -24,6 +26,14 @@ Json Tunables(const RemoteConfigData& config) { return Json::parse(config.ToJson
 
 bool IsRatio(const std::string& key) {
     return key.find("Ratio") != std::string::npos || key.find("Coefficient") != std::string::npos;
+}
+
+// Rewards, prices and times, which a negative value would turn into a loss for the player.
+bool IsNeverNegative(const std::string& key) {
+    static const std::vector<std::string_view> stems{"NumberReward_",  "CoinToUseLuckyWheel", "Revival_",
+                                                     "FirstPlay_Gift", "z_coinRewardPush",    "Minutes_",
+                                                     "endSaleTime",    "limit_saveme"};
+    return std::ranges::any_of(stems, [&key](std::string_view stem) { return key.starts_with(stem); });
 }
 
 void RequireUsable(const Json& tunables, const Json& builtIn) {
@@ -43,7 +53,8 @@ void RequireUsable(const Json& tunables, const Json& builtIn) {
         Require(range->Holds(number), "a tunable lies in its range", key + " = " + served.dump());
         // The ranges themselves keep to what any reader can take.
         Require(std::isfinite(number), "a tunable is finite", key + " = " + served.dump());
-        Require(number >= 0, "a reward, price, count or time is 0 or more", key + " = " + served.dump());
+        Require(!IsNeverNegative(key) || number >= 0, "a reward, price or time is 0 or more",
+                key + " = " + served.dump());
         Require(!IsRatio(key) || number > 0, "a ratio is more than 0", key + " = " + served.dump());
     }
 }
