@@ -141,8 +141,8 @@ std::vector<HullRect> Raster::Hull(bool extrude) const {
     // its colours, premultiplied, are no more than its alpha.
     constexpr std::uint32_t kUnseenAlpha = 2;
     // Cells of this side are kept or left out whole. A cell takes in the pixels this far around it, which filtering
-    // reads at the full size and at half of it.
-    constexpr int kCell = 8, kReach = 4;
+    // the full size reads.
+    constexpr int kCell = 8, kReach = 1;
     enum Kind : std::uint8_t { kUnseen, kTranslucent, kOpaque };
 
     const auto alphaAt = [&](int x, int y) -> std::uint32_t {

@@ -102,10 +102,13 @@ bool Painter::DrawHull(const PictureData& data, const Rect& uv, const Transform&
     const Quad whole = QuadOf(uv, transform, area, color);
     if (color.a * opacity <= 0.f || !IsVisible(BoundsOf(whole))) return true;
     const Sampling sampling = SamplingFor(data, whole);
-    // The hull holds what filtering reads at the full size and at half of it.
-    if (sampling.level > 1) return false;
-
+    // The hull holds what filtering the full size reads, and only of an opaque picture does that hold for its
+    // reductions too.
     const BakedImage& full = data.baked.images[0];
+    const bool allOpaque = hull.size() == 1 && hull[0].opaque && hull[0].right == full.width &&
+                           hull[0].bottom == full.height && hull[0].left == 0 && hull[0].top == 0;
+    if (sampling.level > 0 && !allOpaque) return false;
+
     const float width = float(full.width), height = float(full.height);
     constexpr float kBeyond = std::numeric_limits<float>::infinity();
     const bool replaces = blend == Blend::Normal && color.a * opacity >= 1.f;

@@ -179,6 +179,29 @@ TEST_F(DrawingTest, AFullScreenOpaqueBackdropHidesAllBelowItButNoLessACover) {
     }
 }
 
+TEST_F(DrawingTest, AnUprightPictureShowsAsItDidWholeWhileFillingOnlyWhatCanShow) {
+    Object& canvas = AddCanvas();
+    canvas.AddChild("Sky").Stretch().Add<Image>("title/sky").keepAspect = false;
+    Object& glow = canvas.AddChild("Glow").SetSize({700.f, 700.f});
+    glow.Add<Image>("kit/glow", kGreen.WithAlpha(0.8f));
+    Draw();
+    const Screenshot upright = shot;
+    const double covered = display->GetRenderer().ScreensCovered();
+
+    // A quarter turn of a round glow shows the same, but a turned picture is drawn as one quad.
+    glow.SetLocalRotation(90.f);
+    Draw();
+    const double wholeGlow = display->GetRenderer().ScreensCovered() - 1.0;
+    EXPECT_LT(covered - 1.0, 0.95 * wholeGlow);
+    int worst = 0;
+    for (std::size_t i = 0; i < shot.pixels.size(); ++i) {
+        if (i % 4 != 3) worst = std::max(worst, std::abs(int(shot.pixels[i]) - int(upright.pixels[i])));
+    }
+    EXPECT_LE(worst, 3);
+    // The sky hides the clear, and the bars beside the viewport are still cleared.
+    EXPECT_THAT(shot.At(viewport.left - 1, 9), Shows(Color::Bytes(0x07, 0x05, 0x18)));
+}
+
 TEST_F(DrawingTest, TextSurvivesTheGlyphAreaFillingUp) {
     Object& canvas = AddCanvas();
     canvas.AddChild("Label", {0.f, 500.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;
