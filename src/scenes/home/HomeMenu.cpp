@@ -12,6 +12,7 @@
 #include "meta/home/FormSetup.h"
 #include "meta/modes/FormDailyChallenger.h"
 #include "meta/packs/FighterSale.h"
+#include "meta/quests/Controller_Each_Quest.h"
 #include "meta/shop/FormFree.h"
 #include "meta/shop/FormShopCoin.h"
 #include "meta/tutorials/TutorialManagerHome.h"
@@ -77,7 +78,7 @@ void AddScenery(Object& screen, Object& levelMenu, const SoundAndMusicController
 
     AddFlyingHen(screen);
     AddTappableHen(screen);
-    AddClimbingShip(screen, 30, 0.95f);
+    AddClimbingShip(screen, 110, 0.82f);
 }
 
 void AddSideEntries(FormMenuHome& menu, const ManagerUIHome& home) {
@@ -102,7 +103,7 @@ void AddSideEntries(FormMenuHome& menu, const ManagerUIHome& home) {
 
 // The offers that come and go, in a row above the play button.
 void AddOfferEntries(FormMenuHome& menu) {
-    const auto row = AddRow(menu.object, 4).Bottom(0, 390);
+    const auto row = AddRow(menu.object, 4).Bottom(0, 529);
     const auto offers = AddEntry(row, "icons/gems", "MenuOffers", OP(menu, OpenEachOffer), Hue::Violet).Hidden();
     offers.Icon().With<controlDotTween>();
     menu.BtnAllOfferHome = offers;
@@ -118,6 +119,44 @@ void AddOfferEntries(FormMenuHome& menu) {
             AddIcon(PartOf(sale, "Plate"), FighterData::Records().at(slot.fighter).Portrait(slot.isSkin), 84).Hidden());
     }
     menu.TimeLeftSale = AddSticker(sale.Face(), {}, Hue::Red, 136).Top(0, -8).Label();
+}
+
+// A quest as an entry of the menu: its first reward, its sentence and its progress, lit while it can be claimed. A tap
+// leads to the quest screen, where it is claimed.
+Ref<Controller_Each_Quest> AddQuestEntry(Object& strip, FormMenuHome& menu, const Goal& goal) {
+    constexpr Vec2 kSize{372, 132};
+    const auto entry = AddPictureButton(strip, {}, OP(menu, OpenAchievement), kSize);
+    const auto plate = AddCard(entry.Face(), kSize);
+    auto& quest = entry.object.Add<Controller_Each_Quest>(goal);
+    quest.NoteBookGet = AddCard(plate, kSize, Hue::Violet);
+    quest.withProgressWord = false;
+
+    const auto reward = AddRewardSlot(plate, {}, 0, 88).At(-134, 0);
+    quest.rewards.push_back({reward, reward.Icon(), reward.Label()});
+    quest.nameQuestText = AddLabel(plate, {}, Style::Body, {200, 78}).FontSize(24).AlignLeft().At(14, 20);
+    const auto bar = AddProgressBar(plate, {200, 32}).At(14, -42);
+    quest.bar = bar;
+    quest.bieudoImage = bar;
+    quest.progressText = AddLabel(plate, {}, Style::Caption, {190, 30}).FontSize(22).Tint(kWhite).At(14, -42);
+
+    quest.Getbtn = AddSticker(plate, "Get", Hue::Green, 100).At(134, -40);
+    quest.NoteBookComplete = AddIcon(plate, "icons/tick", 56).At(150, -40);
+    return quest;
+}
+
+// The three main daily tasks and then the achievements, in a strip above the play button that scrolls sideways.
+void AddQuestEntries(FormMenuHome& menu) {
+    const auto strip = AddScrollList(menu.object, {440, 136}, Layout::kRow, 12).Bottom(0, 386);
+    for (const Goal& goal : Goal::MainTasks()) {
+        menu.QuestsType2.push_back(AddQuestEntry(strip.Content(), menu, goal));
+        menu.Get2.push_back(menu.QuestsType2.back()->Getbtn);
+    }
+    // A time goal is left to the quest screen, which alone can tell a time from none.
+    for (const Goal& goal : Goal::Achievements()) {
+        if (goal.IsTime()) continue;
+        menu.QuestsType1.push_back(AddQuestEntry(strip.Content(), menu, goal));
+        menu.Get1.push_back(menu.QuestsType1.back()->Getbtn);
+    }
 }
 
 void AddBottomTiles(FormMenuHome& menu, const ManagerUIHome& home) {
@@ -157,6 +196,7 @@ void DressHomeMenu(Stage& stage) {
     AddScenery(menu.object, home.formMenuLevel->object, stage.sound.Get());
     AddSideEntries(menu, home);
     AddOfferEntries(menu);
+    AddQuestEntries(menu);
     AddBottomTiles(menu, home);
     // The wheel fills the screen, and the home menu goes while it shows.
     auto& wheelCovers = home.formLuckyWheel->object.Add<TransformMainMenu2>();
