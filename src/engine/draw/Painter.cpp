@@ -101,6 +101,13 @@ bool Painter::DrawHull(const PictureData& data, const Rect& uv, const Transform&
     if (placed.x.y != 0.f || placed.y.x != 0.f) return false;
     const Quad whole = QuadOf(uv, transform, area, color);
     if (color.a * opacity <= 0.f || !IsVisible(BoundsOf(whole))) return true;
+    // Each seam between two pieces costs the rasteriser about as much as filling a strip of this many pixels along it,
+    // so a small picture, or one whose hull leaves little out, is drawn whole.
+    constexpr float kSeamCost = 4.f;
+    const Vec2 side = glm::abs(placed.Vector(area.Size()));
+    const bool worthIt = hull.size() == 1 || side.x * side.y * (1.f - data.hullShare) >=
+                                                 kSeamCost * float(hull.size() - 1) * std::max(side.x, side.y);
+    if (!worthIt) return false;
     const Sampling sampling = SamplingFor(data, whole);
     // The hull holds what filtering the full size reads, and only of an opaque picture does that hold for its
     // reductions too.
