@@ -155,7 +155,7 @@ Json ParseObject(std::string_view text) {
     } catch (const Json::out_of_range&) {
         // The one fault of this kind that a parse finds is a number too large for a double.
         const std::string member = path.Text();
-        throw std::runtime_error((member.empty() ? "a number" : member) + " is too large a number");
+        throw std::runtime_error(member.empty() ? "a number is too large" : member + " is too large a number");
     } catch (const Json::exception&) {
         throw std::runtime_error("not valid JSON");
     }

@@ -72,6 +72,12 @@ protected:
         const float t = Time::Now(), length = glm::distance(line.points.at(0), line.points.at(1));
         EXPECT_NEAR(std::remainder(line.offset - t * beam.SetTextureOffset * scroll, 1.f), 0.f, 1e-3f) << t << " s";
         EXPECT_NEAR(line.tiling, length * t * beam.SetTextureScale / 100.f, 1e-3f) << t << " s";
+        // At some moments a slower picture would stand where this one does; from one frame to the next it can't.
+        const float offset = line.offset;
+        Engine::Step();
+        ASSERT_TRUE(IsDrawn(beam.line));
+        const float moved = (Time::Now() - t) * beam.SetTextureOffset * scroll;
+        EXPECT_NEAR(std::remainder(line.offset - offset - moved, 1.f), 0.f, 1e-3f) << t << " s";
     }
 
     static void ExpectDeath(Ref<Unit> boss, Unit& last) {

@@ -2,6 +2,8 @@
 #include "core/screens/ManagerUIHome.h"
 #include "core/state/ClassPlayerPreft.h"
 #include "core/texts/PopupPaper.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "meta/calendar/FormDailyGift.h"
 #include "meta/home/FormMenuHome.h"
@@ -54,9 +56,14 @@ std::vector<Controller_Each_Quest*> QuestEntries() {
 }
 
 TEST_F(HomeScreens, TheQuestEntriesAreRefreshedOnEachOpeningAndTheRedDotReadsThem) {
-    ClassPlayerPreft::LevelName.Set(8);
+    // Below the level of the 30-day pack, which would hide the menu.
+    ClassPlayerPreft::LevelName.Set(3);
     EnterHome();
     FormMenuHome& menu = *ManagerUIHome::current->formMenuHome;
+    // The calendar of the first day goes, so that the openings below take their usual way.
+    FormDailyGift& calendar = *ManagerUIHome::current->formDailyGift;
+    calendar.Close();
+    ASSERT_TRUE(RunUntil([&] { return !calendar.isOpened; }, 2.f));
     const auto entries = QuestEntries();
     ASSERT_EQ(entries.size(), 12u);
     EXPECT_EQ(entries.front()->goal.num_quest, 114);
@@ -81,12 +88,21 @@ TEST_F(HomeScreens, TheQuestEntriesAreRefreshedOnEachOpeningAndTheRedDotReadsThe
         {"a main daily task", {{"Q114", 2}}, true},
         {"an achievement", {{"Q0", 250}}, true},
     };
-    for (const auto& [what, counters, dot] : cases) {
-        SCOPED_TRACE(what);
-        for (int n : {0, 114}) StoredInt{"Q" + std::to_string(n)}.Set(0);
-        for (const auto& [key, value] : counters) StoredInt{key}.Set(value);
-        reopen();
-        EXPECT_EQ(menu.chamdo->IsActive(), dot);
+    // An opening over a menu that already shows refreshes the entries as well, though none of them is enabled anew.
+    for (const bool closedFirst : {true, false}) {
+        for (const auto& [what, counters, dot] : cases) {
+            SCOPED_TRACE(std::string(what) + (closedFirst ? "" : ", over the menu"));
+            for (int n : {0, 114}) StoredInt{"Q" + std::to_string(n)}.Set(0);
+            for (const auto& [key, value] : counters) StoredInt{key}.Set(value);
+            if (closedFirst) {
+                reopen();
+            } else {
+                ASSERT_TRUE(menu.object.IsActiveInHierarchy());
+                menu.Open();
+                Engine::Step();
+            }
+            EXPECT_EQ(menu.chamdo->IsActive(), dot);
+        }
     }
     // The last case left the achievement's entry lit, and the main task's entry at its count.
     EXPECT_TRUE(entries.at(3)->Getbtn->IsActive());
@@ -100,9 +116,39 @@ TEST_F(HomeScreens, TheQuestEntriesAreRefreshedOnEachOpeningAndTheRedDotReadsThe
     ASSERT_TRUE(menu.chamdo->IsActive());
     Clock::Advance(std::chrono::hours(24));
     reopen();
-    EXPECT_TRUE(ManagerUIHome::current->formDailyGift->isOpened);
+    EXPECT_TRUE(calendar.isOpened);
     EXPECT_FALSE(menu.chamdo->IsActive());
     EXPECT_EQ(entries.front()->progressText->text, "0/2");
+}
+
+// With every offer of the moment shown, no two targets of the home menu share a pixel, on a 9:16 and a 9:20 screen.
+// The quest strip counts as one, since it shows its entries only within itself.
+TEST_F(HomeScreens, EveryTargetOfTheHomeMenuHasItsOwnPlaceWithEveryOfferShown) {
+    // Below the level of the 30-day pack, which would hide the menu on the second entry.
+    ClassPlayerPreft::LevelName.Set(3);
+    for (const float height : {960.f, 1200.f}) {
+        SCOPED_TRACE(height);
+        Screen::size = {540.f, height};
+        EnterHome();
+        FormMenuHome& menu = *ManagerUIHome::current->formMenuHome;
+        ASSERT_TRUE(menu.IsShown());
+        for (const auto& offer : {menu.BtnAllOfferHome, menu.GOLDEN_PACK, menu.ButonDonate_Menu, menu.BTN_Sale_Fighter})
+            offer->SetActive(true);
+        Engine::Step();
+
+        std::vector<const Object*> targets;
+        for (const ScrollView* strip : menu.object.FindAllInChildren<ScrollView>()) targets.push_back(&strip->object);
+        for (const Button* button : menu.object.FindAllInChildren<Button>()) {
+            if (button->object.IsActiveInHierarchy() && !button->object.Find<Controller_Each_Quest>())
+                targets.push_back(&button->object);
+        }
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            for (std::size_t j = i + 1; j < targets.size(); ++j) {
+                EXPECT_FALSE(targets[i]->WorldRect().Overlaps(targets[j]->WorldRect()))
+                    << targets[i]->Describe() << " and " << targets[j]->Describe();
+            }
+        }
+    }
 }
 
 TEST_F(HomeScreens, EveryQuestEntryFitsEachOfItsTiersInBothLanguages) {
@@ -117,11 +163,14 @@ TEST_F(HomeScreens, EveryQuestEntryFitsEachOfItsTiersInBothLanguages) {
             for (std::size_t tier = 0; tier <= goal.tiers.size(); ++tier) {
                 kTiersClaimed[goal.num_quest].Set(int(tier));
                 const int target = goal.tiers.at(std::min(tier, goal.tiers.size() - 1)).target;
-                StoredInt{"Q" + std::to_string(goal.num_quest)}.Set(target - 1);
-                entry->SetProgress();
-                for (const Text* label : entry->object.FindAllInChildren<Text>()) {
-                    EXPECT_FALSE(label->object.IsActiveInHierarchy() && label->Overflows())
-                        << "'" << label->text << "' of goal " << goal.num_quest << " at tier " << tier;
+                // Short of the target, and at it, with the claim sticker.
+                for (const int counter : {target - 1, target}) {
+                    StoredInt{"Q" + std::to_string(goal.num_quest)}.Set(counter);
+                    entry->SetProgress();
+                    for (const Text* label : entry->object.FindAllInChildren<Text>()) {
+                        EXPECT_FALSE(label->object.IsActiveInHierarchy() && label->Overflows())
+                            << "'" << label->text << "' of goal " << goal.num_quest << " at tier " << tier;
+                    }
                 }
             }
             kTiersClaimed[goal.num_quest].Set(0);

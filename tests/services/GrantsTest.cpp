@@ -265,13 +265,17 @@ TEST_F(PlayersGroup, OpensOnlyItsOwnKindsOfLink) {
     Clients::Get().links = std::make_unique<Recorder>(opened);
     Settings::current.links.group = "https://social.example.org/groups/henfall";
     OpenAlone(&ManagerUIHome::formFree, 1);
-    for (const char* app :
-         {"social://group/henfall", "https://social.example.org/app/henfall", "file:///bin/sh", "intent://group", ""}) {
+    const std::pair<const char*, bool> apps[] = {{"social://group/henfall", true},
+                                                 {"https://social.example.org/app/henfall", true},
+                                                 {"file:///bin/sh", false},
+                                                 {"intent://group", false},
+                                                 {"", false}};
+    for (const auto& [app, opens] : apps) {
         Settings::current.links.groupApp = app;
         opened.clear();
         ASSERT_TRUE(Press("FormFree.DienDanChemGio"));
         std::vector<std::string> expected{Settings::current.links.group};
-        if (IsSocialAppAddress(app)) expected.insert(expected.begin(), app);
+        if (opens) expected.insert(expected.begin(), app);
         EXPECT_EQ(opened, expected) << app;
     }
 }

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "ServicesTest.h"
+#include "core/state/ClassPlayerPreft.h"
+#include "core/util/ActionHelper.h"
 #include "engine/ui/Image.h"
 #include "meta/packs/ManagePackCountDownTime.h"
 #include "platform/Device.h"
@@ -16,6 +18,7 @@
 #include "services/net/SyncRecords.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "services/remote/RemoteSetting.h"
+#include "session/Rewards.h"
 
 namespace hf {
 namespace {
@@ -189,7 +192,7 @@ TEST_F(Network, EachServedNumberIsTakenOnlyWithinItsRange) {
         const double step = value.is_number_float() ? 0.001 : 1;
         const std::pair<double, bool> cases[] = {{range->least, !range->aboveLeast}, {range->least + step, true},
                                                  {range->least - step, false},       {range->most, true},
-                                                 {range->most + step, false},        {-1e9, false}};
+                                                 {range->most + step, false},        {range->least - 1e9, false}};
         for (const auto& [number, taken] : cases) {
             const auto parsed = RemoteConfigData::Parse(Json{{"data", {{key, number}}}}.dump());
             EXPECT_EQ(parsed->Get<double>(key), taken ? number : value.get<double>()) << key << " " << number;
@@ -197,6 +200,29 @@ TEST_F(Network, EachServedNumberIsTakenOnlyWithinItsRange) {
         }
     }
     EXPECT_EQ(numbers, 68);
+}
+
+// A switch is on only at 1 and an interstitial rhythm of 0 or less is never, whatever else a server sends; a ratio is
+// more than 0 as the game holds it.
+TEST_F(Network, EveryNumberThatMeansSomethingIsTaken) {
+    EnterHome();
+    Settle();
+    ClassPlayerPreft::push.Set(1);
+    Serve(kConfig, {200, R"({"data": {"TurnOnSaleFighter": 2, "SaleX2coin_Forever": -1, "z_statusPush_Android": 2,
+        "LevelNextShowAds": -3, "bossHP_Ratio": 1e-50}})"});
+    FetchConfig();
+    const RemoteSetting& remote = *RemoteSetting::current;
+    EXPECT_EQ(remote.TurnOnSaleFighter, 2);
+    EXPECT_EQ(remote.SaleX2coin_Forever, -1);
+    EXPECT_EQ(remote.LevelNextShowAds, -3);
+    EXPECT_EQ(remote.bossHP_Ratio, 1.f);
+    EXPECT_EQ(Facade().statusPush, 2);
+    EXPECT_EQ(ClassPlayerPreft::push.Get(), 0);
+    ClassPlayerPreft::typePlay.Set(0);
+    for (const int cleared : {1, 2, 4, 30}) {
+        ClassPlayerPreft::LevelName.Set(cleared);
+        EXPECT_FALSE(ActionHelper::CheckShowInterAds()) << cleared;
+    }
 }
 
 // Served, or kept for the next start: whatever a bad record says, each video pays its built-in reward and a spin costs
@@ -221,6 +247,8 @@ TEST_F(Network, NoServedRewardOrPriceCostsThePlayerAnything) {
         for (const char* value : bad) {
             std::string record = R"({"data": {"CoinToUseLuckyWheel": )" + std::string(value);
             for (const Video& video : videos) record += ", \"" + std::string(video.key) + "\": " + value;
+            for (const char* revive : {"", "1", "2", "3", "4"})
+                record += ", \"Revival_Gems_Number" + std::string(revive) + "\": " + value;
             record += "}}";
             if (served) {
                 Serve(kConfig, {200, record});
@@ -242,6 +270,11 @@ TEST_F(Network, NoServedRewardOrPriceCostsThePlayerAnything) {
             const int spent = Store::GetInt("GoldSpend");
             Timers().UseLuckyWheel();
             EXPECT_EQ(Store::GetInt("GoldSpend") - spent, -2'500) << value << (served ? " served" : " stored");
+            // The second to the sixth revive of a session, in gems.
+            EXPECT_THAT((std::vector{Rewards::ReviveGems(1), Rewards::ReviveGems(2), Rewards::ReviveGems(3),
+                                     Rewards::ReviveGems(4), Rewards::ReviveGems(5)}),
+                        ElementsAre(6, 10, 20, 30, 50))
+                << value << (served ? " served" : " stored");
         }
     }
 }

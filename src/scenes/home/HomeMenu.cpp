@@ -30,8 +30,9 @@ namespace hf {
 namespace {
 
 // A square button with its caption below it.
-Widget<Button> AddEntry(Object& parent, Picture icon, const char* caption, Handler open, Hue hue = Hue::Indigo) {
-    const auto entry = AddPictureButton(parent, {}, std::move(open), {132, 134});
+Widget<Button> AddEntry(Object& parent, Picture icon, const char* caption, Handler open, Hue hue = Hue::Indigo,
+                        float width = 132) {
+    const auto entry = AddPictureButton(parent, {}, std::move(open), {width, 134});
     AddPicture(AddPicture(entry.Face(), Hued("card", hue), {100, 100}, "Plate").At(0, 16), icon, {76, 76}, "Icon");
     AddLabel(entry.Face(), caption, Style::Value, {140, 32}).FontSize(24).Bottom(0, 20);
     return entry;
@@ -101,17 +102,21 @@ void AddSideEntries(FormMenuHome& menu, const ManagerUIHome& home) {
     menu.btnSubScription = AddEntry(right, RewardPicture("vipPoint"), "MenuPass", OP(*home.formSubscription, Init));
 }
 
-// The offers that come and go, in a row above the play button.
+// The offers that come and go, in a row above the play button. All four fit between the side columns.
 void AddOfferEntries(FormMenuHome& menu) {
-    const auto row = AddRow(menu.object, 4).Bottom(0, 529);
-    const auto offers = AddEntry(row, "icons/gems", "MenuOffers", OP(menu, OpenEachOffer), Hue::Violet).Hidden();
+    constexpr float kWidth = 108;
+    const auto row = AddRow(menu.object, 1).Bottom(0, 529);
+    const auto addOffer = [&](Picture icon, const char* caption, Handler open) {
+        return AddEntry(row, std::move(icon), caption, std::move(open), Hue::Violet, kWidth).Hidden();
+    };
+    const auto offers = addOffer("icons/gems", "MenuOffers", OP(menu, OpenEachOffer));
     offers.Icon().With<controlDotTween>();
     menu.BtnAllOfferHome = offers;
     menu.notifiCheckOffer = AddEntryBadge(offers);
-    menu.GOLDEN_PACK = AddEntry(row, "icons/coins", "MenuMonthPack", OP(menu, OpenGoldernPack), Hue::Violet).Hidden();
-    menu.ButonDonate_Menu = AddEntry(row, "icons/heart", "MenuDonate", OP(menu, ShowDonate), Hue::Violet).Hidden();
+    menu.GOLDEN_PACK = addOffer("icons/coins", "MenuMonthPack", OP(menu, OpenGoldernPack));
+    menu.ButonDonate_Menu = addOffer("icons/heart", "MenuDonate", OP(menu, ShowDonate));
 
-    const auto sale = AddEntry(row, {}, "MenuSale", OP(menu, OpenSaleFighter), Hue::Violet).Hidden();
+    const auto sale = addOffer({}, "MenuSale", OP(menu, OpenSaleFighter));
     menu.BTN_Sale_Fighter = sale;
     sale.Icon().Hidden();
     for (const auto& slot : FighterSale::kSlots) {
@@ -146,7 +151,7 @@ Ref<Controller_Each_Quest> AddQuestEntry(Object& strip, FormMenuHome& menu, cons
 
 // The three main daily tasks and then the achievements, in a strip above the play button that scrolls sideways.
 void AddQuestEntries(FormMenuHome& menu) {
-    const auto strip = AddScrollList(menu.object, {440, 136}, Layout::kRow, 12).Bottom(0, 386);
+    const auto strip = AddScrollList(menu.object, {432, 136}, Layout::kRow, 12).Bottom(0, 386);
     for (const Goal& goal : Goal::MainTasks()) {
         menu.QuestsType2.push_back(AddQuestEntry(strip.Content(), menu, goal));
         menu.Get2.push_back(menu.QuestsType2.back()->Getbtn);

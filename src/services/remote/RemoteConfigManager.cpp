@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "core/state/StoredKey.h"
@@ -37,7 +38,9 @@ std::optional<std::string> Fault(const Value& value, const Json& builtIn, const 
     if (builtIn.is_boolean())
         return value.is_boolean() ? std::nullopt : std::optional<std::string>("must be true or false");
     if (!value.is_number()) return "must be a number";
-    const double number = value.template get<double>();
+    double number = value.template get<double>();
+    // A fraction is checked as the game holds it, a float: a tiny ratio is 0 there.
+    if (builtIn.is_number_float() && std::abs(number) <= std::numeric_limits<float>::max()) number = float(number);
     if (!builtIn.is_number_float() && number != std::trunc(number)) return "must be a whole number";
     if (!range->Holds(number)) return "must be " + Describe(*range);
     return std::nullopt;
@@ -89,6 +92,10 @@ BuiltInConfig ReadBuiltIn() {
             const Json& name = tunable.contains("kind") ? tunable["kind"] : Json();
             const auto kind = name.is_string() ? kinds.find(name.get<std::string>()) : kinds.end();
             if (kind == kinds.end()) FailBuiltIn(where + ".kind", "must name one of the kinds");
+            // A whole number is read as an int.
+            constexpr double kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+            if (value.is_number_integer() && (kind->second.least < kLeast || kind->second.most > kMost))
+                FailBuiltIn(where + ".kind", "must lie within the range of an int");
             config.ranges[key] = kind->second;
         } else if (!value.is_boolean() && !value.is_string()) {
             FailBuiltIn(where + ".value", "must be a number, a bool or text");
