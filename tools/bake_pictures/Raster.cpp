@@ -140,8 +140,8 @@ std::vector<HullRect> Raster::Hull(bool extrude) const {
     // A pixel of at most this alpha may be left out: it changes what is behind it by at most that many levels, since
     // its colours, premultiplied, are no more than its alpha.
     constexpr std::uint32_t kUnseenAlpha = 2;
-    // Cells are kept or left out whole: small ones hug the ink closely, and a large picture has larger ones, so that its
-    // rectangles stay few. A cell takes in the pixels this far around it, which filtering the full size reads.
+    // Cells are kept or left out whole: small ones hug the ink closely, and a large picture has larger ones, so that
+    // its rectangles stay few. A cell takes in the pixels this far around it, which filtering the full size reads.
     const int cell = std::clamp(std::max(width, height) / 32, 4, 32);
     constexpr int kReach = 1;
     enum Kind : std::uint8_t { kUnseen, kTranslucent, kOpaque };
