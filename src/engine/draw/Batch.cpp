@@ -19,25 +19,66 @@ SDL_Color Premultiplied(Color color, Blend blend) {
 
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
+// Whether a quad may join a run. An opaque quad may be blended, but a run that replaces what is behind it holds only
+// opaque quads. Sampling is no reason to part: a run samples the nearest texel only while all its quads allow it.
+bool MayJoin(Blend runBlend, Blend quadBlend, bool premultiplied) {
+    if (runBlend == quadBlend) return true;
+    if (runBlend == Blend::Opaque) return false;
+    if (quadBlend == Blend::Opaque) return runBlend == Blend::Normal || premultiplied;
+    return premultiplied;
+}
+
+SDL_BlendMode StraightBlending(Blend blend) {
+    switch (blend) {
+        case Blend::Additive: return SDL_BLENDMODE_ADD;
+        case Blend::Opaque: return SDL_BLENDMODE_NONE;
+        default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
 }  // namespace
 
-Batch::Run& Batch::RunFor(SDL_Texture* quadTexture, Blend quadBlend, const Rect& bounds) {
+void Batch::StartFrame(Vec2 viewport, bool mayLeaveUncleared) {
+    viewportSize = viewport;
+    clearPending = true;
+    clearMayBeSkipped = mayLeaveUncleared;
+    opaqueRows.clear();
+    drawCalls = 0;
+    pixelsCovered = 0;
+}
+
+bool Batch::ViewportCovered() const {
+    std::vector<Rect> rows = opaqueRows;
+    std::ranges::sort(rows, {}, [](const Rect& row) { return row.min.y; });
+    float coveredTo = 0.f;
+    for (const Rect& row : rows) {
+        if (row.min.y > coveredTo) break;
+        coveredTo = std::max(coveredTo, row.max.y);
+    }
+    return coveredTo >= viewportSize.y;
+}
+
+Batch::Run& Batch::RunFor(SDL_Texture* quadTexture, Blend quadBlend, bool nearest, const Rect& bounds) {
     // The earliest run that it may join leaves the later ones free for what follows.
-    const bool anyBlend = textures.Premultiplied();
+    const bool premultiplied = textures.Premultiplied();
     Run* joined = nullptr;
     for (std::size_t passed = 0; passed < std::min(runCount, kRunsPassed); ++passed) {
         Run& run = runs[runCount - 1 - passed];
-        if (run.texture == quadTexture && run.clip == clip && (anyBlend || run.blend == quadBlend)) joined = &run;
+        if (run.texture == quadTexture && run.clip == clip && MayJoin(run.blend, quadBlend, premultiplied)) {
+            joined = &run;
+        }
         if (run.bounds.Overlaps(bounds)) break;
     }
     if (joined) {
         joined->bounds = Union(joined->bounds, bounds);
+        joined->nearest = joined->nearest && nearest;
         return *joined;
     }
     if (runCount == runs.size()) runs.emplace_back();
     Run& run = runs[runCount++];
     run.texture = quadTexture;
     run.blend = quadBlend;
+    run.nearest = nearest;
     run.clip = clip;
     run.bounds = bounds;
     run.vertices.clear();
@@ -46,18 +87,21 @@ Batch::Run& Batch::RunFor(SDL_Texture* quadTexture, Blend quadBlend, const Rect&
 }
 
 void Batch::Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& corners, const Rect& pixels,
-                Blend quadBlend) {
+                Blend quadBlend, bool nearest) {
     if (clips.empty()) return;
     // What the quad can change: its bounds, a pixel wider for the rounding of its edges, within the clip.
     const SDL_Rect& area = clips[clip];
-    const Rect bounds{glm::max(pixels.min - 1.f, Vec2(area.x, area.y)),
-                      glm::min(pixels.max + 1.f, Vec2(area.x + area.w, area.y + area.h))};
+    const Vec2 clipMin(area.x, area.y), clipMax(area.x + area.w, area.y + area.h);
+    const Rect bounds{glm::max(pixels.min - 1.f, clipMin), glm::min(pixels.max + 1.f, clipMax)};
     if (bounds.min.x >= bounds.max.x || bounds.min.y >= bounds.max.y) return;
 
-    pixelsCovered += double(bounds.Size().x) * double(bounds.Size().y);
+    const Rect shown{glm::max(pixels.min, clipMin), glm::min(pixels.max, clipMax)};
+    pixelsCovered += double(std::max(0.f, shown.Size().x)) * double(std::max(0.f, shown.Size().y));
+    // An opaque quad is upright, so its bounds are what it covers.
+    if (quadBlend == Blend::Opaque && shown.min.x <= 0.f && shown.max.x >= viewportSize.x) opaqueRows.push_back(shown);
 
     const bool premultiplied = textures.Premultiplied();
-    Run& run = RunFor(quadTexture, quadBlend, bounds);
+    Run& run = RunFor(quadTexture, quadBlend, nearest, bounds);
     const int first = int(run.vertices.size());
     for (const auto& [position, uv, color] : corners) {
         run.vertices.push_back({{position.x, position.y},
@@ -77,14 +121,24 @@ void Batch::SetClip(const Rect& pixels) {
 }
 
 void Batch::Flush() {
+    if (std::exchange(clearPending, false) && !(clearMayBeSkipped && ViewportCovered())) SDL_RenderClear(renderer);
     std::size_t clipSet = clips.size();
     for (std::size_t i = 0; i < runCount; ++i) {
         Run& run = runs[i];
         if (run.clip != clipSet) SDL_RenderSetClipRect(renderer, &clips[run.clip]);
         clipSet = run.clip;
-        if (!textures.Premultiplied()) {
+        if (textures.Premultiplied()) {
             SDL_SetTextureBlendMode(run.texture,
-                                    run.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+                                    run.blend == Blend::Opaque ? SDL_BLENDMODE_NONE : textures.PremultipliedBlending());
+        } else {
+            SDL_SetTextureBlendMode(run.texture, StraightBlending(run.blend));
+        }
+        // The driver reads a texture's sampling when it draws, so what was queued with the other goes first.
+        const SDL_ScaleMode scale = run.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode current = SDL_ScaleModeLinear;
+        if (SDL_GetTextureScaleMode(run.texture, &current) == 0 && current != scale) {
+            SDL_RenderFlush(renderer);
+            SDL_SetTextureScaleMode(run.texture, scale);
         }
         SDL_RenderGeometry(renderer, run.texture, run.vertices.data(), int(run.vertices.size()), run.indices.data(),
                            int(run.indices.size()));

@@ -21,9 +21,13 @@ public:
     // The pixels that the quads of this frame cover, each counted once for every quad over it.
     double pixelsCovered = 0;
 
-    // Positions are viewport pixels and `uv` are texture coordinates; `pixels` are the corners' bounds.
+    // Starts a frame that is cleared to the renderer's draw colour before anything is drawn, unless `mayLeaveUncleared`
+    // and opaque quads cover all of `viewport` (in pixels) before the first draw.
+    void StartFrame(Vec2 viewport, bool mayLeaveUncleared);
+    // Positions are viewport pixels and `uv` are texture coordinates; `pixels` are the corners' bounds. `nearest`:
+    // sampling the nearest texel shows what filtering would.
     void Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& corners, const Rect& pixels,
-             Blend quadBlend);
+             Blend quadBlend, bool nearest);
     // Cuts the quads added from now on.
     void SetClip(const Rect& pixels);
     // Draws all that was added.
@@ -33,19 +37,25 @@ private:
     struct Run {
         SDL_Texture* texture = nullptr;
         Blend blend = Blend::Normal;
+        bool nearest = false;
         std::size_t clip = 0;
         Rect bounds;  // Of what it shows, in pixels.
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     };
 
-    Run& RunFor(SDL_Texture* quadTexture, Blend quadBlend, const Rect& bounds);
+    Run& RunFor(SDL_Texture* quadTexture, Blend quadBlend, bool nearest, const Rect& bounds);
+    // Whether the opaque quads so far leave no pixel of the viewport uncovered.
+    bool ViewportCovered() const;
 
     SDL_Renderer* renderer;
     std::vector<Run> runs;  // The first `runCount` are in use; the others keep their room for the next frame.
     std::size_t runCount = 0;
     std::vector<SDL_Rect> clips;  // Each once, in this frame.
     std::size_t clip = 0;         // In force.
+    Vec2 viewportSize{};
+    bool clearPending = false, clearMayBeSkipped = false;
+    std::vector<Rect> opaqueRows;  // Of this frame's opaque quads that span the viewport's width, in pixels.
 };
 
 }  // namespace hf
