@@ -74,10 +74,41 @@ void CheckWholeTables() {
     for (int boss = 0; boss < kBossCount; ++boss) BossById(boss);
 }
 
+void CheckXmlTables() {
+    LoadEndlessLevels("InfomationLevel");
+    LoadEndlessLevels("TryOut");
+    Level_Of_Difficulty::ReadFile();
+}
+
+// Every sheet, for a switch of language finds no broken one; the two that the player chooses between must hold the
+// same keys, or the texts would stop short of releasing the loading cover.
+void CheckSheets() {
+    for (const std::string& path : Data::List("Xml/PAPER")) {
+        if (path.ends_with(".xml")) LanguageSheet::Load(std::string_view(path).substr(10, path.size() - 14));
+    }
+    const LanguageSheet english = LanguageSheet::Load(NameOf(LanguageChoose::paperEN));
+    const LanguageSheet vietnamese = LanguageSheet::Load(NameOf(LanguageChoose::paperVI));
+    for (const auto& [one, other] : {std::pair{&english, &vietnamese}, {&vietnamese, &english}}) {
+        for (const auto& [key, text] : one->Entries()) (*other)[key];
+    }
+}
+
+}  // namespace
+
+void CheckTableFiles() {
+    // Any JSON file: its syntax, and no number beyond the game's.
+    for (const std::string& path : Data::List("")) {
+        if (path.ends_with(".json")) Data::Load(path).RefuseHugeNumbers();
+    }
+    CheckWholeTables();
+    CheckXmlTables();
+    CheckSheets();
+}
+
 // The tables that a scene reads while it puts its objects together, read by the same assemblies, on objects that are
 // set aside, inactive, so that no hook of theirs runs, and thrown away after. Each assembly reads the whole of its
 // table, so that what none reached is unknown.
-void CheckAssemblies() {
+void CheckAssembledTables() {
     Object& aside = Scene::Root().AddChild("TableCheck").SetActive(false);
     Stage stage{TypeScene::GameplayScene, aside, aside.AddChild("Screens")};
     stage.shared = aside.AddChild("SharedScreens").Add<ManageUIAllScene>();
@@ -118,38 +149,6 @@ void CheckAssemblies() {
         Data::Load(path).RefuseUnread();
     }
     for (int boss = 0; boss < kBossCount; ++boss) BossById(boss).File().RefuseUnread();
-}
-
-void CheckXmlTables() {
-    LoadEndlessLevels("InfomationLevel");
-    LoadEndlessLevels("TryOut");
-    Level_Of_Difficulty::ReadFile();
-}
-
-// Every sheet, for a switch of language finds no broken one; the two that the player chooses between must hold the
-// same keys, or the texts would stop short of releasing the loading cover.
-void CheckSheets() {
-    for (const std::string& path : Data::List("Xml/PAPER")) {
-        if (path.ends_with(".xml")) LanguageSheet::Load(std::string_view(path).substr(10, path.size() - 14));
-    }
-    const LanguageSheet english = LanguageSheet::Load(NameOf(LanguageChoose::paperEN));
-    const LanguageSheet vietnamese = LanguageSheet::Load(NameOf(LanguageChoose::paperVI));
-    for (const auto& [one, other] : {std::pair{&english, &vietnamese}, {&vietnamese, &english}}) {
-        for (const auto& [key, text] : one->Entries()) (*other)[key];
-    }
-}
-
-}  // namespace
-
-void CheckTables() {
-    // Any JSON file: its syntax, and no number beyond the game's.
-    for (const std::string& path : Data::List("")) {
-        if (path.ends_with(".json")) Data::Load(path).RefuseHugeNumbers();
-    }
-    CheckWholeTables();
-    CheckAssemblies();
-    CheckXmlTables();
-    CheckSheets();
 }
 
 }  // namespace hf
