@@ -8,6 +8,7 @@
 #include "core/screens/ManagerUIIngame.h"
 #include "core/texts/LanguageSheet.h"
 #include "engine/base/Data.h"
+#include "engine/base/Random.h"
 #include "engine/rig/RigData.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -109,6 +110,8 @@ void CheckTableFiles() {
 // set aside, inactive, so that no hook of theirs runs, and thrown away after. Each assembly reads the whole of its
 // table, so that what none reached is unknown.
 void CheckAssembledTables() {
+    // Some assemblies draw at random; the run goes on as if none had been made here.
+    const RandomStream game = Random::game, looks = Random::looks;
     Object& aside = Scene::Root().AddChild("TableCheck").SetActive(false);
     Stage stage{TypeScene::GameplayScene, aside, aside.AddChild("Screens")};
     stage.shared = aside.AddChild("SharedScreens").Add<ManageUIAllScene>();
@@ -142,6 +145,8 @@ void CheckAssembledTables() {
     for (int boss = 0; boss < kBossCount; ++boss) make(BossTemplate(boss));
     for (const auto& [name, bursts] : Data::Load("session/effects.json").Members()) make(EffectTemplate(name));
     aside.Destroy();
+    Random::game = game;
+    Random::looks = looks;
     for (const char* path :
          {"sounds.json", "backgrounds.json", "session/drops.json", "levels/spawner.json", "levels/looks.json",
           "levels/styles.json", "fighters/guns.json", "levels/campaign.json", "levels/boss_levels.json",

@@ -40,10 +40,14 @@ protected:
         WriteFile(path, text);
         const fs::path save = install->path / "save";
         fs::remove_all(save);
-        Outcome outcome = RunShell("cd '" + install->path.string() +
-                                   "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 20 ./henfall --mute "
-                                   "--save-dir save 2>&1 >/dev/null | grep '^henfall: '");
+        // The game's own exit status, after its lines.
+        Outcome outcome =
+            RunShell("cd '" + install->path.string() +
+                     "' && { SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 20 ./henfall --mute "
+                     "--save-dir save; echo \"exit $?\" >&2; } 2>&1 >/dev/null | grep -E '^(henfall:|exit) '");
         WriteFile(path, shipped);
+        const auto exit = outcome.output.rfind("exit ");
+        outcome.exitCode = exit == std::string::npos ? -1 : std::stoi(outcome.output.substr(exit + 5));
         return outcome;
     }
 
@@ -88,6 +92,7 @@ TEST_F(DamagedTablesTest, EveryShippedTableStopsTheStartOnABadNumber) {
         const std::string name = file.starts_with("Xml/") ? fs::path(file).stem().string() : file;
         EXPECT_TRUE(std::regex_search(outcome.output, std::regex("henfall: " + name + refusal)))
             << file << ": " << outcome.output;
+        EXPECT_EQ(outcome.exitCode, 1) << file;
     }
     EXPECT_GT(tables, 100);
 }
@@ -124,7 +129,8 @@ TEST_F(DamagedTablesTest, RefusesWhatNoPlayCouldUse) {
         {"fighters/guns.json", "\"turnGain\": 1200}", "\"turnGain\": 1200, \"trunGain\": 1}",
          "trunGain: unknown field"},
         {"fighters/shop.json", "\"PriceVideoGem\": 4", "\"PriceVideoGem\": -4", "PriceVideoGem: can't be -4"},
-        {"levels/spawner.json", "\"HealthOfEgg\": 24,", "\"HealthOfEgg\": true,", "HealthOfEgg: expected a whole number"},
+        {"levels/spawner.json", "\"HealthOfEgg\": 24,", "\"HealthOfEgg\": true,",
+         "HealthOfEgg: expected a whole number"},
         {"levels/looks.json", "\"egg\": \"enemies/egg\",", "\"egg\": 5,", "egg: expected a text"},
         {"bosses/MiniBoss1.json", "\"_BulletNum\": 5,", "\"_BulletNum\": 5.5,", "_BulletNum: expected a whole number"},
         {"bosses/MiniBoss1.json", "\"radius\": 1.05,", "\"radius\": 1.05, \"raduis\": 1,", "raduis: unknown field"},
@@ -142,6 +148,7 @@ TEST_F(DamagedTablesTest, RefusesWhatNoPlayCouldUse) {
         }
         const Outcome outcome = StartWith(bad.file, text);
         EXPECT_NE(outcome.output.find(bad.field), std::string::npos) << bad.file << ": " << outcome.output;
+        EXPECT_EQ(outcome.exitCode, 1) << bad.file;
     }
 }
 
