@@ -25,6 +25,7 @@
 #include "scenes/fighter/Guns.h"
 #include "scenes/session/Effects.h"
 #include "services/packs/Pack.h"
+#include "services/remote/RemoteConfigManager.h"
 #include "services/screens/HouseAdViews.h"
 #include "session/Done_GameController.h"
 #include "session/drops/ManageSpawPresent.h"
@@ -73,6 +74,8 @@ void CheckWholeTables() {
         Data::Load(path).RefuseUnread();
     }
     for (int boss = 0; boss < kBossCount; ++boss) BossById(boss);
+    // The built-in remote configuration has a reader of its own, which refuses what it does not know.
+    RemoteConfigData::RangeOf("");
 }
 
 void CheckXmlTables() {

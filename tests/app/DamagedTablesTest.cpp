@@ -137,6 +137,8 @@ TEST_F(DamagedTablesTest, RefusesWhatNoPlayCouldUse) {
         {"session/effects.json", "\"burst\": 4,", "\"burst\": \"4\",", "burst: expected"},
         {"pre_level.json", "[1500,", "[\"1500\",", "boosterPrices[0]: expected a whole number"},
         {"daily_rewards.json", "1000, 1100,", "-1000, 1100,", "cointFree[0]: can't be below 0"},
+        {"services/remote_config.json", "{\"value\": 3, \"kind\": \"count\"}", "{\"value\": 3, \"knid\": \"count\"}",
+         "tunables.CountNumberDie_GreatOffer.knid is not a member of a tunable"},
         {"services/tips.json", "\"AdDodge\"}", "\"AdDodge\", \"fromLevel\": 3}", "needs a first tip for everybody"},
     };
     for (const Case& bad : cases) {
