@@ -49,9 +49,12 @@ std::optional<long long> Whole(const char* text) {
     return number;
 }
 
+// The list's root. XML has one; of a text with more, the list is the first.
+pugi::xml_node Root(const pugi::xml_document& text) { return text.select_node("/moregames").node(); }
+
 // Some sale in the text is on, names this game and gives just this percentage.
 bool Announces(const pugi::xml_document& text, float sale) {
-    for (const pugi::xpath_node& node : text.select_nodes("/moregames/sale")) {
+    for (const pugi::xpath_node& node : Root(text).select_nodes("sale")) {
         const pugi::xml_node entry = node.node();
         const auto status = Whole(entry.child_value("status")), proportion = Whole(entry.child_value("proportion"));
         if (status && *status != 0 &&
@@ -65,7 +68,7 @@ bool Announces(const pugi::xml_document& text, float sale) {
 // The games that the text offers for promotion: each app's link beside its own icon.
 std::vector<std::pair<std::string, std::string>> Offered(const pugi::xml_document& text) {
     std::vector<std::pair<std::string, std::string>> apps;
-    for (const pugi::xpath_node& node : text.select_nodes("/moregames/app"))
+    for (const pugi::xpath_node& node : Root(text).select_nodes("app"))
         apps.emplace_back(node.node().child_value("link"), node.node().child_value("icon"));
     return apps;
 }
@@ -92,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         Require(link.find(Device::kPackageId) == std::string::npos, "the game never promotes itself", link);
     }
 
-    // What the text says, found by the paths that the host means.
+    // What the text says, found by paths.
     pugi::xml_document document;
     document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_trim_pcdata);
     if (list->sale) {
