@@ -1,10 +1,15 @@
 // The web host's list of other games: whatever the text, a sale is a usable percentage, only other games' web addresses
 // are promoted, one icon beside each, and what is taken reads back as itself.
 
+#include <charconv>
 #include <cstdint>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Property.h"
 #include "platform/Device.h"
@@ -35,6 +40,39 @@ std::string Write(const MoreGames& list) {
     return text.str();
 }
 
+// A whole number in the text, as the host writes one.
+std::optional<long long> Whole(const char* text) {
+    std::string_view digits(text);
+    long long number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    return number;
+}
+
+// The list's root. XML has one; of a text with more, the list is the first.
+pugi::xml_node Root(const pugi::xml_document& text) { return text.select_node("/moregames").node(); }
+
+// Some sale in the text is on, names this game and gives just this percentage.
+bool Announces(const pugi::xml_document& text, float sale) {
+    for (const pugi::xpath_node& node : Root(text).select_nodes("sale")) {
+        const pugi::xml_node entry = node.node();
+        const auto status = Whole(entry.child_value("status")), proportion = Whole(entry.child_value("proportion"));
+        if (status && *status != 0 &&
+            std::string_view(entry.child_value("link")).find(Device::kPackageId) != std::string_view::npos &&
+            proportion && float(*proportion) == sale)
+            return true;
+    }
+    return false;
+}
+
+// The games that the text offers for promotion: each app's link beside its own icon.
+std::vector<std::pair<std::string, std::string>> Offered(const pugi::xml_document& text) {
+    std::vector<std::pair<std::string, std::string>> apps;
+    for (const pugi::xpath_node& node : Root(text).select_nodes("app"))
+        apps.emplace_back(node.node().child_value("link"), node.node().child_value("icon"));
+    return apps;
+}
+
 bool Same(const MoreGames& a, const MoreGames& b) {
     return a.sale == b.sale && a.links == b.links && a.icons == b.icons && a.complete == b.complete;
 }
@@ -56,7 +94,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         Require(IsWebAddress(link), "a promoted game is a web address", link);
         Require(link.find(Device::kPackageId) == std::string::npos, "the game never promotes itself", link);
     }
+
+    // What the text says, found by paths.
+    pugi::xml_document document;
+    document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_trim_pcdata);
+    if (list->sale) {
+        Require(Announces(document, *list->sale),
+                "a sale is taken only from one that is on, for this game, at its own percentage",
+                std::to_string(*list->sale));
+    }
     if (!list->complete) return 0;
+    std::vector<std::pair<std::string, std::string>> promoted, others;
+    for (std::size_t i = 0; i < list->links.size(); ++i) promoted.emplace_back(list->links[i], list->icons[i]);
+    for (const auto& app : Offered(document)) {
+        if (IsWebAddress(app.first) && app.first.find(Device::kPackageId) == std::string::npos) others.push_back(app);
+    }
+    Require(promoted == others, "every other game's web address is promoted, in order, beside its own icon");
 
     const std::string written = Write(*list);
     const auto again = ReadMoreGames(written);

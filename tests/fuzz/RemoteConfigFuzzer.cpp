@@ -3,13 +3,12 @@
 
 #include <spdlog/spdlog.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "Property.h"
 #include "platform/Store.h"
@@ -28,12 +27,14 @@ bool IsRatio(const std::string& key) {
     return key.find("Ratio") != std::string::npos || key.find("Coefficient") != std::string::npos;
 }
 
-// Rewards, prices and times, which a negative value would turn into a loss for the player.
-bool IsNeverNegative(const std::string& key) {
-    static const std::vector<std::string_view> stems{"NumberReward_",  "CoinToUseLuckyWheel", "Revival_",
-                                                     "FirstPlay_Gift", "z_coinRewardPush",    "Minutes_",
-                                                     "endSaleTime",    "limit_saveme"};
-    return std::ranges::any_of(stems, [&key](std::string_view stem) { return key.starts_with(stem); });
+// The switches, where every number but 1 is off, and the interstitial rhythm, where 0 or less is never. Every other
+// number is a reward, a price, a count, a level, a time, a factor or a version, which a negative value would turn into
+// a loss for the player or a rule that no play can meet.
+bool MayBeNegative(const std::string& key) {
+    static const std::set<std::string, std::less<>> keys{
+        "Color_Egg",     "Ignore_IAP",        "LevelNextShowAds",     "SaleX2coin_Forever",
+        "ShowAdsBefore", "TurnOnSaleFighter", "z_statusPush_Android", "z_statusPush_iOS"};
+    return keys.contains(key);
 }
 
 void RequireUsable(const Json& tunables, const Json& builtIn) {
@@ -53,7 +54,7 @@ void RequireUsable(const Json& tunables, const Json& builtIn) {
         Require(range->Holds(number), "a tunable lies in its range", key + " = " + served.dump());
         // The ranges themselves keep to what any reader can take.
         Require(std::isfinite(number), "a tunable is finite", key + " = " + served.dump());
-        Require(!IsNeverNegative(key) || number >= 0, "a reward, price or time is 0 or more",
+        Require(MayBeNegative(key) || number >= 0, "only a switch or the interstitial rhythm is below 0",
                 key + " = " + served.dump());
         Require(!IsRatio(key) || number > 0, "a ratio is more than 0", key + " = " + served.dump());
     }
