@@ -19,6 +19,7 @@ set(fuzzed_sources
     src/engine/base/Data.cpp
     src/meta/calendar/Calendar.cpp
     src/meta/quests/Goal.cpp
+    src/meta/vip/VipStatic.cpp
     src/services/promotion/MoreGames.cpp
     src/services/remote/RemoteConfigManager.cpp
     src/session/fighter/FighterData.cpp
