@@ -47,7 +47,8 @@ Window::Window(int width, int height, bool fullscreen) : fingers(kMostFingers) {
 void Window::ShowError(const std::string& text) const {
     const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver.empty() || driver == "offscreen" || driver == "dummy") return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Henfall cannot start", text.c_str(), display->Handle());
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Henfall cannot start", text.c_str(), display->Handle()) != 0)
+        spdlog::warn("The window could not show why the game stops: {}", SDL_GetError());
 }
 
 void Window::Run(Application& application, std::chrono::steady_clock::time_point started) {
