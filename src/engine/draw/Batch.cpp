@@ -21,47 +21,51 @@ Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::
 
 }  // namespace
 
-Batch::Run& Batch::RunFor(SDL_Texture* quadTexture, Blend quadBlend, const Rect& bounds) {
+Batch::Run& Batch::RunFor(const KeptLayer::Quad& quad) {
     // The earliest run that it may join leaves the later ones free for what follows.
     const bool anyBlend = textures.Premultiplied();
     Run* joined = nullptr;
     for (std::size_t passed = 0; passed < std::min(runCount, kRunsPassed); ++passed) {
         Run& run = runs[runCount - 1 - passed];
-        if (run.texture == quadTexture && run.clip == clip && (anyBlend || run.blend == quadBlend)) joined = &run;
-        if (run.bounds.Overlaps(bounds)) break;
+        if (run.texture == quad.texture && SDL_RectEquals(&run.clip, &quad.clip) &&
+            (anyBlend || run.blend == quad.blend)) {
+            joined = &run;
+        }
+        if (run.bounds.Overlaps(quad.pixels)) break;
     }
     if (joined) {
-        joined->bounds = Union(joined->bounds, bounds);
+        joined->bounds = Union(joined->bounds, quad.pixels);
         return *joined;
     }
     if (runCount == runs.size()) runs.emplace_back();
     Run& run = runs[runCount++];
-    run.texture = quadTexture;
-    run.blend = quadBlend;
-    run.clip = clip;
-    run.bounds = bounds;
+    run.texture = quad.texture;
+    run.blend = quad.blend;
+    run.clip = quad.clip;
+    run.bounds = quad.pixels;
     run.vertices.clear();
     run.indices.clear();
     return run;
 }
 
 void Batch::Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& corners, const Rect& pixels,
-                Blend quadBlend) {
-    if (clips.empty()) return;
+                Blend quadBlend, bool solid) {
+    if (!clipped) return;
     // What the quad can change: its bounds, a pixel wider for the rounding of its edges, within the clip.
-    const SDL_Rect& area = clips[clip];
-    const Rect bounds{glm::max(pixels.min - 1.f, Vec2(area.x, area.y)),
-                      glm::min(pixels.max + 1.f, Vec2(area.x + area.w, area.y + area.h))};
+    const Rect bounds{glm::max(pixels.min - 1.f, Vec2(clip.x, clip.y)),
+                      glm::min(pixels.max + 1.f, Vec2(clip.x + clip.w, clip.y + clip.h))};
     if (bounds.min.x >= bounds.max.x || bounds.min.y >= bounds.max.y) return;
+    quads.push_back({quadTexture, corners, bounds, clip, quadBlend, solid});
+}
 
-    pixelsCovered += double(bounds.Size().x) * double(bounds.Size().y);
-
+void Batch::Emit(const KeptLayer::Quad& quad) {
+    pixelsCovered += double(quad.pixels.Size().x) * double(quad.pixels.Size().y);
     const bool premultiplied = textures.Premultiplied();
-    Run& run = RunFor(quadTexture, quadBlend, bounds);
+    Run& run = RunFor(quad);
     const int first = int(run.vertices.size());
-    for (const auto& [position, uv, color] : corners) {
+    for (const auto& [position, uv, color] : quad.corners) {
         run.vertices.push_back({{position.x, position.y},
-                                premultiplied ? Premultiplied(color, quadBlend) : Straight(color),
+                                premultiplied ? Premultiplied(color, quad.blend) : Straight(color),
                                 {uv.x, uv.y}});
     }
     for (int corner : {0, 1, 2, 0, 2, 3}) run.indices.push_back(first + corner);
@@ -69,19 +73,16 @@ void Batch::Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& 
 
 void Batch::SetClip(const Rect& pixels) {
     const Vec2 min = glm::round(pixels.min), size = glm::round(pixels.max) - min;
-    const SDL_Rect area{int(min.x), int(min.y), int(size.x), int(size.y)};
-    clip =
-        std::size_t(std::ranges::find_if(clips, [&](const SDL_Rect& known) { return SDL_RectEquals(&known, &area); }) -
-                    clips.begin());
-    if (clip == clips.size()) clips.push_back(area);
+    clip = {int(min.x), int(min.y), int(size.x), int(size.y)};
+    clipped = true;
 }
 
-void Batch::Flush() {
-    std::size_t clipSet = clips.size();
+void Batch::DrawRuns() {
+    const SDL_Rect* clipSet = nullptr;
     for (std::size_t i = 0; i < runCount; ++i) {
         Run& run = runs[i];
-        if (run.clip != clipSet) SDL_RenderSetClipRect(renderer, &clips[run.clip]);
-        clipSet = run.clip;
+        if (!clipSet || !SDL_RectEquals(clipSet, &run.clip)) SDL_RenderSetClipRect(renderer, &run.clip);
+        clipSet = &run.clip;
         if (!textures.Premultiplied()) {
             SDL_SetTextureBlendMode(run.texture,
                                     run.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
@@ -91,9 +92,50 @@ void Batch::Flush() {
         ++drawCalls;
     }
     runCount = 0;
-    // The clip in force goes on for what is added next.
-    if (clip < clips.size()) clips = {clips[clip]};
-    clip = 0;
+}
+
+void Batch::Flush() {
+    for (const KeptLayer::Quad& quad : quads) Emit(quad);
+    quads.clear();
+    DrawRuns();
+    flushed = true;
+}
+
+void Batch::EndFrame(Vec2 size) {
+    using Place = KeptLayer::Place;
+    const KeptLayer::Plan plan =
+        textures.Premultiplied() ? kept.Sort(quads, size, !flushed, textures.Generation()) : KeptLayer::Plan{};
+    flushed = false;
+    if (!plan.use) {
+        Flush();
+        flushed = false;
+        return;
+    }
+    const auto emit = [&](Place place) {
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            if (plan.places[i] == place) Emit(quads[i]);
+        }
+        DrawRuns();
+    };
+    if (plan.redraw) {
+        SDL_SetRenderTarget(renderer, kept.Target(size));
+        if (plan.opaque) {
+            SDL_SetRenderDrawColor(renderer, kGround.r, kGround.g, kGround.b, kGround.a);
+        } else {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        }
+        SDL_RenderClear(renderer);
+        emit(Place::Kept);
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
+    emit(Place::Before);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetTextureBlendMode(kept.Picture(), plan.opaque ? SDL_BLENDMODE_NONE : textures.Blending());
+    SDL_RenderCopy(renderer, kept.Picture(), &plan.area, &plan.area);
+    ++drawCalls;
+    pixelsCovered += double(plan.area.w) * double(plan.area.h);
+    emit(Place::After);
+    quads.clear();
 }
 
 }  // namespace hf

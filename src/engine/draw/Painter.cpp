@@ -75,7 +75,7 @@ void Painter::DrawQuad(Picture picture, const Quad& corners, Blend blend) {
     const PictureData& data = *picture.Baked();
     const bool solid = data.baked.images.empty();
     Emit(solid ? batch.textures.White() : batch.textures.Locate(data, LevelFor(data, corners, pixelsPerUnit)), corners,
-         blend);
+         blend, solid);
 }
 
 void Painter::DrawGlyph(const GlyphKey& key, const Transform& transform, Color baseColor, Color topColor) {
@@ -93,7 +93,7 @@ void Painter::DrawGlyph(const GlyphKey& key, const Transform& transform, Color b
     if (IsVisible(BoundsOf(quad))) Emit(glyph->region, quad, Blend::Normal);
 }
 
-void Painter::Emit(const Region& region, const Quad& corners, Blend blend) {
+void Painter::Emit(const Region& region, const Quad& corners, Blend blend, bool solid) {
     Quad placed = corners;
     for (Corner& corner : placed) {
         corner.position = view.Point(corner.position);
@@ -101,7 +101,7 @@ void Painter::Emit(const Region& region, const Quad& corners, Blend blend) {
         corner.color.a *= opacity;
     }
     const Rect pixels = BoundsOf(placed);
-    if (CoversAPixelCentre(pixels)) batch.Add(region.texture, placed, pixels, blend);
+    if (CoversAPixelCentre(pixels)) batch.Add(region.texture, placed, pixels, blend, solid);
 }
 
 float Painter::PixelsPerUnit(const Transform& transform) const {

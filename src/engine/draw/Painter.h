@@ -55,7 +55,8 @@ public:
 private:
     // Whether a quad of these pixel bounds can show at all, however it lies on the screen.
     static bool CoversAPixelCentre(const Rect& pixels);
-    void Emit(const Region& region, const std::array<Corner, 4>& corners, Blend blend);
+    // `solid` is for a quad of plain colour.
+    void Emit(const Region& region, const std::array<Corner, 4>& corners, Blend blend, bool solid = false);
 
     Batch& batch;
     Transform view;           // From the world to viewport pixels, y down.

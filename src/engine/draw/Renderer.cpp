@@ -63,7 +63,7 @@ void Renderer::Draw(const Viewport& viewport) {
     const bool freeUnshown = !drawnScene || screenClosed;
     drawnScene = Scene::Root();
 
-    SDL_SetRenderDrawColor(renderer.get(), 0x07, 0x05, 0x18, 0xff);
+    SDL_SetRenderDrawColor(renderer.get(), kGround.r, kGround.g, kGround.b, kGround.a);
     SDL_RenderClear(renderer.get());
     const SDL_Rect area{viewport.left, 0, viewport.width, viewport.height};
     SDL_RenderSetViewport(renderer.get(), &area);
@@ -71,7 +71,7 @@ void Renderer::Draw(const Viewport& viewport) {
     batch->pixelsCovered = 0;
     Painter painter(*batch);
     Drawable::DrawAll(painter);
-    batch->Flush();
+    batch->EndFrame(viewport.Size());
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_RenderSetViewport(renderer.get(), nullptr);
 
@@ -100,7 +100,7 @@ double Renderer::ScreensCovered() const {
 
 int Renderer::LoadedPages() const { return batch->textures.LoadedPages(); }
 
-std::size_t Renderer::TextureBytes() const { return batch->textures.LoadedBytes(); }
+std::size_t Renderer::TextureBytes() const { return batch->textures.LoadedBytes() + batch->KeptBytes(); }
 
 std::string Renderer::Name() const {
     SDL_RendererInfo info{};

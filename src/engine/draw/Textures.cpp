@@ -76,6 +76,7 @@ Textures::Page& Textures::Use(std::size_t number) {
 
 void Textures::Unload(std::size_t number) {
     if (pages[number].texture) SDL_DestroyTexture(std::exchange(pages[number].texture, nullptr));
+    ++generation;
     if (number == glyphPage) ForgetGlyphs();
     if (number == lastPage) lastPage = glyphPage;
 }
@@ -90,6 +91,8 @@ Region Textures::RegionOf(const Page& page, int x, int y, int width, int height)
     const Vec2 size(page.width, page.height);
     return {page.texture, Vec2(x, y + height) / size, Vec2(width, -height) / size};
 }
+
+SDL_BlendMode Textures::Blending() const { return premultiplied ? PremultipliedBlending() : SDL_BLENDMODE_BLEND; }
 
 Region Textures::Locate(const PictureData& picture, std::size_t level) {
     Page& page = Use(picture.PageOf(level));
@@ -133,6 +136,7 @@ const Textures::Glyph* Textures::Locate(const GlyphKey& key) {
 }
 
 void Textures::ForgetGlyphs() {
+    ++generation;
     glyphs.clear();
     shelves.clear();
 }

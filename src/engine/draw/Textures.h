@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_blendmode.h>
+
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -35,6 +37,8 @@ public:
 
     // False on SDL's software renderer, which blends only straight alpha.
     bool Premultiplied() const { return premultiplied; }
+    // How the pages blend: premultiplied alpha where it can be had.
+    SDL_BlendMode Blending() const;
 
     Region Locate(const PictureData& picture, std::size_t level);
     // Plain white, from the page last used, so that it never ends a batch.
@@ -50,6 +54,8 @@ public:
     int LoadedPages() const;
     // What the loaded pages take on the graphics card, in bytes.
     std::size_t LoadedBytes() const;
+    // Changes whenever a page is freed or its glyphs are forgotten, when a region may come to hold something else.
+    std::uint64_t Generation() const { return generation; }
 
 private:
     struct Page {
@@ -75,6 +81,7 @@ private:
     std::size_t glyphPage = 0, lastPage = 0;
     int glyphAreaTop = 0;
     std::uint64_t frame = 0;
+    std::uint64_t generation = 0;
     std::vector<Shelf> shelves;
     std::map<GlyphKey, Glyph> glyphs;
 };
