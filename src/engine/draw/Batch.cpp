@@ -58,13 +58,13 @@ void Batch::Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& 
     quads.push_back({quadTexture, corners, bounds, clip, quadBlend, solid});
 }
 
-void Batch::Emit(const KeptLayer::Quad& quad) {
+void Batch::Emit(const KeptLayer::Quad& quad, float lower) {
     pixelsCovered += double(quad.pixels.Size().x) * double(quad.pixels.Size().y);
     const bool premultiplied = textures.Premultiplied();
     Run& run = RunFor(quad);
     const int first = int(run.vertices.size());
     for (const auto& [position, uv, color] : quad.corners) {
-        run.vertices.push_back({{position.x, position.y},
+        run.vertices.push_back({{position.x, position.y + lower},
                                 premultiplied ? Premultiplied(color, quad.blend) : Straight(color),
                                 {uv.x, uv.y}});
     }
@@ -111,9 +111,9 @@ void Batch::EndFrame(Vec2 size) {
         flushed = false;
         return;
     }
-    const auto emit = [&](Place place) {
+    const auto emit = [&](Place place, float lower = 0.f) {
         for (std::size_t i = 0; i < quads.size(); ++i) {
-            if (plan.places[i] == place) Emit(quads[i]);
+            if (plan.places[i] == place) Emit(quads[i], lower);
         }
         DrawRuns();
     };
@@ -125,7 +125,7 @@ void Batch::EndFrame(Vec2 size) {
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
         }
         SDL_RenderClear(renderer);
-        emit(Place::Kept);
+        emit(Place::Kept, kept.Lowering());
         SDL_SetRenderTarget(renderer, nullptr);
     }
     emit(Place::Before);

@@ -50,7 +50,8 @@ private:
     };
 
     Run& RunFor(const KeptLayer::Quad& quad);
-    void Emit(const KeptLayer::Quad& quad);
+    // `lower` moves it down, in pixels.
+    void Emit(const KeptLayer::Quad& quad, float lower = 0.f);
     void DrawRuns();
 
     KeptLayer kept;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace hf {
 namespace {
@@ -63,7 +64,14 @@ bool IsVeil(const KeptLayer::Quad& quad, Vec2 size) {
 
 }  // namespace
 
-KeptLayer::KeptLayer(SDL_Renderer* target) : renderer(target) {}
+KeptLayer::KeptLayer(SDL_Renderer* target) : renderer(target) {
+    // A step of the rasteriser's grid of 1/256 of a pixel.
+    constexpr float kGridStep = 1.f / 256.f;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(target, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
+        lowering = kGridStep;
+    }
+}
 
 KeptLayer::~KeptLayer() { Free(); }
 

@@ -57,6 +57,10 @@ public:
     // The texture to draw the kept quads into, of the viewport's size; made when first asked for.
     SDL_Texture* Target(Vec2 size);
     SDL_Texture* Picture() const { return texture; }
+    // How far down to move what is drawn into the layer, in pixels, so that an edge that falls on the centres of a row
+    // of pixels takes them or leaves them as it would on the screen: OpenGL draws into a texture upside down, and would
+    // otherwise settle such a tie the other way.
+    float Lowering() const { return lowering; }
     // What the layer's texture takes on the graphics card, in bytes.
     std::size_t Bytes() const;
 
@@ -78,6 +82,7 @@ private:
     SDL_Renderer* renderer;
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    float lowering = 0.f;
     std::uint64_t frame = 1;
     std::uint64_t lastUsed = 0;
     std::uint64_t keptIdentity = 0;  // Of the quads whose picture the texture holds; 0 when it holds none.
