@@ -1,3 +1,4 @@
+#include "core/texts/LocalizationManager.h"
 #include "engine/base/Screen.h"
 #include "engine/draw/Line.h"
 #include "engine/input/Input.h"
@@ -96,6 +97,35 @@ TEST_F(LevelMap, ASlideOrASecondFingerChoosesNothing) {
     EXPECT_FALSE(HasChosen());
     ASSERT_TRUE(Press("ChosenLvByRayCast.TapLevel:2"));
     EXPECT_TRUE(HasChosen());
+}
+
+// Level 11 needs 19 stars on hard and 39 on hell, and a star comes with each clear on each difficulty. While it is the
+// level in progress, stars enough for hard still leave it locked, and the lock says why.
+TEST_F(LevelMap, ALockedDifficultySaysWhatItWaitsFor) {
+    const struct {
+        int cleared, hardClears;
+        bool hardClearedHere;
+        int difficulty;
+        const char* reason;
+    } cases[] = {{10, 9, false, Difficulty::kHard, "NotCompleteNormal"},
+                 {10, 8, false, Difficulty::kHard, "notEnoughStar"},
+                 {11, 8, false, Difficulty::kHell, "NotEnoughNotCompleted"},
+                 {30, 9, false, Difficulty::kHell, "NotCompleteHard"},
+                 {11, 9, true, Difficulty::kHell, "notEnoughStar"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        for (int level = 0; level < kCampaignLevelCount; ++level) kHardClears[level].Delete();
+        for (int level = 0; level < c.hardClears; ++level) kHardClears[level].Set(1);
+        if (c.hardClearedHere) kHardClears[10].Set(1);
+        OpenHub(c.cleared);
+        Done_GameController::Current->luachontenman(11);
+        Engine::Run(2.f);
+        ASSERT_TRUE(Press("FormMiniShop.DifficultySetting:" + std::to_string(c.difficulty)));
+        const FormMiniShop& shop = *Home().formMiniShop;
+        EXPECT_TRUE(shop.LockModeMiniShop->IsActive());
+        EXPECT_FALSE(shop.StartMiniShop->IsActive());
+        EXPECT_EQ(shop.lockText->text, Tr(c.reason));
+    }
 }
 
 TEST_F(LevelMap, EachModeUnlocksAtExactlyItsLevel) {

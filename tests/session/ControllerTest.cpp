@@ -1,6 +1,8 @@
+#include "core/screens/ManageUIAllScene.h"
 #include "core/screens/ManagerUIHome.h"
 #include "engine/base/Time.h"
 #include "meta/campaign/FormCampaign.h"
+#include "meta/shop/FormDonate.h"
 #include "services/remote/RemoteSetting.h"
 #include "session/SessionTest.h"
 #include "session/hud/FormPause.h"
@@ -219,6 +221,29 @@ TEST_F(Controller, DefeatsTeachFirstAndThenIntroduceTheOffersInOrder) {
         EXPECT_FALSE(StoredInt{key}.Exists()) << key;
         Session().Show_Prioritize_rate_push_offer();
         EXPECT_TRUE(StoredInt{key}.Exists()) << key;
+    }
+}
+
+// Victories above the donate level are counted first; at the donate level itself a count of 0 asks, whatever the step.
+TEST_F(Controller, AVictoryAsksForADonationInTheRhythmOfItsStep) {
+    Start();
+    Session().stateWinLose = StateWinLose::Win;
+    for (const char* key : {"TutorialNextLevel", "darate", "isShowPush"}) StoredInt{key}.Set(1);
+    const int from = RemoteSetting::current->donate_level_show;
+    const struct {
+        int reached, step, counted;
+        bool asks;
+    } cases[] = {{from, 0, 0, true},     {from, 0, 1, false},     {from, 3, 0, true},      {from, 3, 2, false},
+                 {from + 1, 3, 2, true}, {from + 1, 0, 0, false}, {from - 1, 3, 0, false}, {from + 1, 3, 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "reached " << c.reached << ", step " << c.step << ", " << c.counted);
+        Stored::LevelName.Set(c.reached);
+        FormDonate::kVictoriesBetweenRequests.Set(c.step);
+        Stored::CountVictoryDonate.Set(c.counted);
+        Session().Show_Prioritize_rate_push_offer();
+        FormDonate& donate = *ManageUIAllScene::current->formDonate;
+        EXPECT_EQ(donate.popUpDonate.at(0)->IsActive(), c.asks);
+        donate.CloseDonate();
     }
 }
 

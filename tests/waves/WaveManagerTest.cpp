@@ -1,11 +1,16 @@
 #include <set>
 
+#include "core/screens/ManagerUIIngame.h"
+#include "core/texts/LocalizationManager.h"
+#include "core/texts/PopupPaper.h"
 #include "engine/base/Data.h"
 #include "engine/rig/Rig.h"
 #include "engine/ui/Text.h"
 #include "meta/shop/FormShopCoin.h"
 #include "session/Done_GameController.h"
 #include "session/fighter/PlayerControll.h"
+#include "session/results/FormWinCampaign.h"
+#include "session/results/FormWinDailyChallenger.h"
 #include "session/units/Done_DestroyByContact.h"
 #include "session/units/MoveInLine.h"
 #include "support/GameTest.h"
@@ -155,6 +160,7 @@ TEST_F(Waves, BossModePaysOnceWithTheVictory) {
     }
 }
 
+// And pays for fifty: (0.1 x 50 + 1) x 70 x 50 coins.
 TEST_F(Waves, AnEndlessGameThatEndsOnAStreamCountsFiftyWaves) {
     StartQuietly(PlayType::kEndless);
     InfoLevel& draw = DataEndlessLevel::Current->infoLevelRandom;
@@ -166,6 +172,9 @@ TEST_F(Waves, AnEndlessGameThatEndsOnAStreamCountsFiftyWaves) {
     ASSERT_TRUE(ClearToTheEnd(400.f));
     Engine::Run(10.f);
     EXPECT_EQ(Stored::GetHighScore(Stored::kEndlessRecord), 50);
+    const FormWinCampaign& result = *ManagerUIIngame::current->formWinCampaign;
+    EXPECT_EQ(result.total_victory->text, "50");
+    EXPECT_EQ(result.txtCoin->text, "21,000");
 }
 
 TEST_F(Waves, TheDifficultyScalesAFormationAndEveryUnitIsDressed) {
@@ -278,6 +287,22 @@ TEST_F(Waves, ABossGetsTheRowOfItsMode) {
         record.ID_BOSS = c.id;
         WaveBuilder(*waves).ForLevel(record);
         EXPECT_EQ(spawner->dokhoBoss, c.row) << "level " << c.level << ", progress " << c.progress;
+    }
+}
+
+// A run that is none of the three leaves the line as it was.
+TEST_F(Waves, TheDailyResultNamesItsBossInRedAfterEachOfTheThreeRuns) {
+    StartQuietly(PlayType::kDaily);
+    Text& line = *ManagerUIIngame::current->formWinChallenger->yourRewardWin;
+    Level::BOSS record;
+    record.ID_BOSS = 4;
+    const std::string named =
+        Tr("beaten1") + "<color=red>" + PopupPaper::Current->NameBoss.at(4) + "</color>" + Tr("beaten2");
+    for (const int run : {0, 1, 2, 3, -1}) {
+        line.text = "as it was";
+        Stored::typeResult.Set(run);
+        WaveBuilder(*waves).ForLevel(record);
+        EXPECT_EQ(line.text, run >= 0 && run <= 2 ? named : "as it was") << "run " << run;
     }
 }
 

@@ -96,7 +96,9 @@ void Done_GameController::PromptAfterVictory() {
 
     const int victories = Stored::CountToShowRemoveAds.Add(1);
     if (reached >= Remote().donate_level_show) {
-        if (IsMultiple(Stored::CountVictoryDonate.Get(), FormDonate::kVictoriesBetweenRequests.Get()))
+        // A count of 0 asks whatever the step, also a step of 0, which no other count is a multiple of.
+        const int counted = Stored::CountVictoryDonate.Get();
+        if (counted == 0 || IsMultiple(counted, FormDonate::kVictoriesBetweenRequests.Get()))
             SharedScreens().formDonate->ShowDonate();
     } else if (reached >= Remote().level_introduce_removeAds &&
                IsMultiple(victories, Remote().step_introduce_removeAds)) {

@@ -46,7 +46,9 @@ void FormWinDailyChallenger::Open() {
 }
 
 void FormWinDailyChallenger::SetNameBoss(const std::string& nameBoss) const {
-    yourRewardWin->text = Tr("beaten1") + "<color=#ff8080>" + nameBoss + "</color>" + Tr("beaten2");
+    const int run = Stored::typeResult.Get();
+    if (run < DailyRun::kFree || run > DailyRun::kFourfold) return;
+    yourRewardWin->text = Tr("beaten1") + "<color=red>" + nameBoss + "</color>" + Tr("beaten2");
 }
 
 void FormWinDailyChallenger::ShowOffer(int run) const {
