@@ -58,13 +58,13 @@ void Batch::Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& 
     quads.push_back({quadTexture, corners, bounds, clip, quadBlend, solid});
 }
 
-void Batch::Emit(const KeptLayer::Quad& quad, float lower) {
+void Batch::Emit(const KeptLayer::Quad& quad) {
     pixelsCovered += double(quad.pixels.Size().x) * double(quad.pixels.Size().y);
     const bool premultiplied = textures.Premultiplied();
     Run& run = RunFor(quad);
     const int first = int(run.vertices.size());
     for (const auto& [position, uv, color] : quad.corners) {
-        run.vertices.push_back({{position.x, position.y + lower},
+        run.vertices.push_back({{position.x, position.y},
                                 premultiplied ? Premultiplied(color, quad.blend) : Straight(color),
                                 {uv.x, uv.y}});
     }
@@ -102,39 +102,30 @@ void Batch::Flush() {
 }
 
 void Batch::EndFrame(Vec2 size) {
-    using Place = KeptLayer::Place;
-    const KeptLayer::Plan plan =
-        textures.Premultiplied() ? kept.Sort(quads, size, !flushed, textures.Generation()) : KeptLayer::Plan{};
+    const KeptLayer::Plan plan = kept.Sort(quads, size, !flushed, textures.Generation());
     flushed = false;
     if (!plan.use) {
         Flush();
         flushed = false;
         return;
     }
-    const auto emit = [&](Place place, float lower = 0.f) {
+    const auto emit = [&](bool isKept) {
         for (std::size_t i = 0; i < quads.size(); ++i) {
-            if (plan.places[i] == place) Emit(quads[i], lower);
+            if (plan.kept[i] == isKept) Emit(quads[i]);
         }
         DrawRuns();
     };
     if (plan.redraw) {
-        SDL_SetRenderTarget(renderer, kept.Target(size));
-        if (plan.opaque) {
-            SDL_SetRenderDrawColor(renderer, kGround.r, kGround.g, kGround.b, kGround.a);
-        } else {
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-        }
-        SDL_RenderClear(renderer);
-        emit(Place::Kept, kept.Lowering());
-        SDL_SetRenderTarget(renderer, nullptr);
+        emit(true);
+        kept.Take(size);
+    } else {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        const SDL_Rect whole{0, 0, int(size.x), int(size.y)};
+        SDL_RenderCopy(renderer, kept.Picture(), nullptr, &whole);
+        ++drawCalls;
+        pixelsCovered += double(size.x) * double(size.y);
     }
-    emit(Place::Before);
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetTextureBlendMode(kept.Picture(), plan.opaque ? SDL_BLENDMODE_NONE : textures.Blending());
-    SDL_RenderCopy(renderer, kept.Picture(), &plan.area, &plan.area);
-    ++drawCalls;
-    pixelsCovered += double(plan.area.w) * double(plan.area.h);
-    emit(Place::After);
+    emit(false);
     quads.clear();
 }
 

@@ -11,9 +11,6 @@
 
 namespace hf {
 
-// What shows where nothing is drawn.
-constexpr SDL_Color kGround{0x07, 0x05, 0x18, 0xff};
-
 // Gathers the quads of a frame into runs that SDL draws in one call each. A quad joins an earlier run of its texture
 // and clip when it overlaps nothing drawn since, so what shows is as if every quad were drawn in order. What stays the
 // same from frame to frame is drawn from the kept layer.
@@ -50,8 +47,7 @@ private:
     };
 
     Run& RunFor(const KeptLayer::Quad& quad);
-    // `lower` moves it down, in pixels.
-    void Emit(const KeptLayer::Quad& quad, float lower = 0.f);
+    void Emit(const KeptLayer::Quad& quad);
     void DrawRuns();
 
     KeptLayer kept;

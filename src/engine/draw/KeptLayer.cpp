@@ -4,7 +4,6 @@
 #include <bit>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace hf {
 namespace {
@@ -64,14 +63,7 @@ bool IsVeil(const KeptLayer::Quad& quad, Vec2 size) {
 
 }  // namespace
 
-KeptLayer::KeptLayer(SDL_Renderer* target) : renderer(target) {
-    // A step of the rasteriser's grid of 1/256 of a pixel.
-    constexpr float kGridStep = 1.f / 256.f;
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(target, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
-        lowering = kGridStep;
-    }
-}
+KeptLayer::KeptLayer(SDL_Renderer* target) : renderer(target) {}
 
 KeptLayer::~KeptLayer() { Free(); }
 
@@ -83,19 +75,24 @@ void KeptLayer::Free() {
 
 std::size_t KeptLayer::Bytes() const { return texture ? std::size_t(width) * std::size_t(height) * 4 : 0; }
 
-SDL_Texture* KeptLayer::Target(Vec2 size) {
+void KeptLayer::Take(Vec2 size) {
     const int w = int(size.x), h = int(size.y);
     if (texture && (w != width || h != height)) Free();
     if (!texture) {
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!texture) throw std::runtime_error(std::string("cannot make a texture to draw into: ") + SDL_GetError());
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
         // Copied whole, pixel for pixel, over all that lies beneath.
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         width = w;
         height = h;
     }
-    return texture;
+    // Held only while it is taken, since it is taken seldom.
+    std::vector<std::uint8_t> pixels(std::size_t(w) * std::size_t(h) * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0 ||
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4) != 0) {
+        keptIdentity = 0;
+    }
 }
 
 bool KeptLayer::IsSettled(const Seen& state) const {
@@ -144,53 +141,34 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     if (!intact) keptIdentity = 0;
     if (!intact || settled < kLeastScreens * screen) return unused();
 
-    // Each group keeps its order, and a quad goes after the layer where it lies over something that must.
-    plan.places.assign(count, Place::Kept);
-    std::vector<Rect> kept, after;
-    Rect keptBounds{}, afterBounds{};
-    const auto overlaps = [](const std::vector<Rect>& areas, const Rect& bounds, const Rect& pixels) {
-        return !areas.empty() && bounds.Overlaps(pixels) &&
-               std::ranges::any_of(areas, [&](const Rect& area) { return area.Overlaps(pixels); });
-    };
-    const auto add = [](std::vector<Rect>& areas, Rect& bounds, const Rect& pixels) {
-        bounds = areas.empty() ? pixels : Rect{glm::min(bounds.min, pixels.min), glm::max(bounds.max, pixels.max)};
-        areas.push_back(pixels);
-    };
+    // What lies over a quad drawn live is drawn live too, so that both groups keep their order.
+    plan.kept.assign(count, false);
+    std::vector<Rect> live;
+    Rect liveBounds{};
     Key identity;
     identity.Add(pictures).Add(size.x).Add(size.y).Add(beneath);
     double keptArea = 0;
-    bool anyBefore = false;
     for (std::size_t i = 0; i < count; ++i) {
         const Rect& pixels = quads[i].pixels;
-        Seen& state = *states[i];
         const bool isSettled = i < beneath || settledNow[i];
-        Place place = Place::Kept;
-        if (overlaps(after, afterBounds, pixels)) {
-            place = Place::After;
-            if (isSettled) state.lastMoved = thisFrame;
-        } else if (!isSettled) {
-            place = overlaps(kept, keptBounds, pixels) ? Place::After : Place::Before;
+        const bool overLive = !live.empty() && liveBounds.Overlaps(pixels) &&
+                              std::ranges::any_of(live, [&](const Rect& area) { return area.Overlaps(pixels); });
+        if (!isSettled || overLive) {
+            if (isSettled) states[i]->lastMoved = thisFrame;
+            liveBounds = live.empty()
+                             ? pixels
+                             : Rect{glm::min(liveBounds.min, pixels.min), glm::max(liveBounds.max, pixels.max)};
+            live.push_back(pixels);
+            continue;
         }
-        plan.places[i] = place;
-        if (place == Place::After) {
-            add(after, afterBounds, pixels);
-        } else if (place == Place::Before) {
-            anyBefore = true;
-        } else {
-            add(kept, keptBounds, pixels);
-            keptArea += Area(pixels);
-            // Beneath a veil, what moves is kept wherever it was when the layer was last drawn.
-            if (i >= beneath || settledNow[i]) identity.Add(keys[i]);
-        }
+        plan.kept[i] = true;
+        keptArea += Area(pixels);
+        // Beneath a veil, what moves is kept wherever it was when the layer was last drawn.
+        if (i >= beneath || settledNow[i]) identity.Add(keys[i]);
     }
     if (keptArea < kLeastScreens * screen) return unused();
 
     plan.use = true;
-    plan.opaque = !anyBefore;
-    const Vec2 low = glm::floor(keptBounds.min), high = glm::ceil(keptBounds.max);
-    plan.area = plan.opaque ? SDL_Rect{0, 0, int(size.x), int(size.y)}
-                            : SDL_Rect{int(low.x), int(low.y), int(high.x - low.x), int(high.y - low.y)};
-    identity.Add(plan.opaque);
     plan.redraw = !texture || identity.Value() != keptIdentity;
     keptIdentity = identity.Value();
     lastUsed = thisFrame;

@@ -11,14 +11,11 @@
 
 namespace hf {
 
-// What a frame draws that has stayed the same for a while, drawn once into a texture of the viewport's size and copied
-// each frame, so that only what moves is filled again. A quad is known by all that it shows: its texture and region,
-// corners, colours, blending and clip, so any change at all, a label's words, a price, a language, a button sinking,
-// a list scrolling, a tween, makes a new quad, which is drawn live at once.
-//
-// What moves is drawn before the layer where it lies beneath all that the layer keeps over it, as a drifting sky does,
-// and after it otherwise; what stays but lies over something drawn after the layer is drawn after it too. So every
-// pixel sees its quads in their order, and the layer, drawn with its alpha, shows what they would.
+// What a frame draws that has stayed the same for a while, from the ground up, kept as a picture of the viewport and
+// copied each frame, so that only what moves is filled again. A quad is known by all that it shows: its texture and
+// region, corners, colours, blending and clip, so any change at all, a label's words, a price, a language, a button
+// sinking, a list scrolling, a tween, makes a new quad, which is drawn live at once. What comes after a quad drawn live
+// and overlaps it is drawn live too, so every pixel sees its quads in their order.
 //
 // Beneath a veil, a plain colour over all of the screen that darkens what lies below it as a pop-up's backdrop does,
 // the picture is kept as it was when the veil came: what moves there is not drawn again. It is drawn again when
@@ -34,15 +31,11 @@ public:
         bool solid = false;
     };
 
-    enum class Place : std::uint8_t { Before, Kept, After };
-
-    // Where each quad of a frame is drawn, and whether the layer must be drawn again.
+    // Which quads of a frame are kept, and whether the picture must be taken again.
     struct Plan {
-        bool use = false;     // Otherwise every quad is drawn as it comes.
-        bool redraw = false;  // The layer's picture is out of date.
-        bool opaque = false;  // Nothing is drawn before the layer, which then holds the ground too.
-        SDL_Rect area{};      // Of the layer to copy, in pixels.
-        std::vector<Place> places;
+        bool use = false;     // Otherwise every quad is drawn live.
+        bool redraw = false;  // The picture is out of date: the kept quads are drawn, and then `Take` it.
+        std::vector<bool> kept;
     };
 
     explicit KeptLayer(SDL_Renderer* renderer);
@@ -54,13 +47,10 @@ public:
     // drawn, as when the glyphs had to be made again: then nothing is kept, and the layer is drawn anew next time.
     // `pictures` changes whenever what a texture holds may have changed.
     Plan Sort(const std::vector<Quad>& quads, Vec2 size, bool intact, std::uint64_t pictures);
-    // The texture to draw the kept quads into, of the viewport's size; made when first asked for.
-    SDL_Texture* Target(Vec2 size);
+    // Takes the picture from the frame drawn so far, which must hold the kept quads and nothing else, over a viewport
+    // of `size`. It is read back rather than drawn into a texture of its own, which the driver would keep memory for.
+    void Take(Vec2 size);
     SDL_Texture* Picture() const { return texture; }
-    // How far down to move what is drawn into the layer, in pixels, so that an edge that falls on the centres of a row
-    // of pixels takes them or leaves them as it would on the screen: OpenGL draws into a texture upside down, and would
-    // otherwise settle such a tie the other way.
-    float Lowering() const { return lowering; }
     // What the layer's texture takes on the graphics card, in bytes.
     std::size_t Bytes() const;
 
@@ -76,13 +66,12 @@ private:
         std::uint64_t lastMoved = 0;  // In which it was last drawn after the layer for lying over what moves.
     };
 
-    bool IsSettled(const Seen& seen) const;
+    bool IsSettled(const Seen& state) const;
     void Free();
 
     SDL_Renderer* renderer;
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
-    float lowering = 0.f;
     std::uint64_t frame = 1;
     std::uint64_t lastUsed = 0;
     std::uint64_t keptIdentity = 0;  // Of the quads whose picture the texture holds; 0 when it holds none.

@@ -63,7 +63,7 @@ void Renderer::Draw(const Viewport& viewport) {
     const bool freeUnshown = !drawnScene || screenClosed;
     drawnScene = Scene::Root();
 
-    SDL_SetRenderDrawColor(renderer.get(), kGround.r, kGround.g, kGround.b, kGround.a);
+    SDL_SetRenderDrawColor(renderer.get(), 0x07, 0x05, 0x18, 0xff);
     SDL_RenderClear(renderer.get());
     const SDL_Rect area{viewport.left, 0, viewport.width, viewport.height};
     SDL_RenderSetViewport(renderer.get(), &area);

@@ -92,8 +92,6 @@ Region Textures::RegionOf(const Page& page, int x, int y, int width, int height)
     return {page.texture, Vec2(x, y + height) / size, Vec2(width, -height) / size};
 }
 
-SDL_BlendMode Textures::Blending() const { return premultiplied ? PremultipliedBlending() : SDL_BLENDMODE_BLEND; }
-
 Region Textures::Locate(const PictureData& picture, std::size_t level) {
     Page& page = Use(picture.PageOf(level));
     const BakedImage& image = picture.baked.images[level];

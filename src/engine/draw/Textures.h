@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL_blendmode.h>
-
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -37,8 +35,6 @@ public:
 
     // False on SDL's software renderer, which blends only straight alpha.
     bool Premultiplied() const { return premultiplied; }
-    // How the pages blend: premultiplied alpha where it can be had.
-    SDL_BlendMode Blending() const;
 
     Region Locate(const PictureData& picture, std::size_t level);
     // Plain white, from the page last used, so that it never ends a batch.
