@@ -87,11 +87,19 @@ void KeptLayer::Take(Vec2 size) {
         width = w;
         height = h;
     }
-    // Held only while it is taken, since it is taken seldom.
-    std::vector<std::uint8_t> pixels(std::size_t(w) * std::size_t(h) * 4);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0 ||
-        SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4) != 0) {
-        keptIdentity = 0;
+    // A strip at a time, so that little more than the picture itself is ever held for it.
+    constexpr int kStripRows = 64;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    std::vector<std::uint8_t> strip(std::size_t(w) * kStripRows * 4);
+    for (int y = 0; y < h; y += kStripRows) {
+        const int rows = std::min(kStripRows, h - y);
+        const SDL_Rect from{viewport.x, viewport.y + y, w, rows}, to{0, y, w, rows};
+        if (SDL_RenderReadPixels(renderer, &from, SDL_PIXELFORMAT_RGBA32, strip.data(), w * 4) != 0 ||
+            SDL_UpdateTexture(texture, &to, strip.data(), w * 4) != 0) {
+            keptIdentity = 0;
+            return;
+        }
     }
 }
 
