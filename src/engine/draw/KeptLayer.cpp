@@ -1,7 +1,6 @@
 #include "engine/draw/KeptLayer.h"
 
 #include <algorithm>
-#include <bit>
 #include <stdexcept>
 #include <string>
 
