@@ -153,7 +153,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     std::vector<Rect> live;
     Rect liveBounds{};
     Key identity;
-    identity.Add(pictures).Add(size.x).Add(size.y).Add(beneath);
+    identity.Add(pictures).Add(size.x).Add(size.y);
     double keptArea = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Rect& pixels = quads[i].pixels;
