@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/StoreRepair.h"
+#include "app/TableCheck.h"
 #include "core/state/GameTypes.h"
 #include "devtools/Overlays.h"
 #include "engine/Engine.h"
@@ -93,6 +94,7 @@ Application::~Application() {
 
 void Application::Start() {
     started = true;
+    CheckTables();
     RepairStore();
     Scene::Load(int(TypeScene::BeginScene));
     Step();

@@ -44,6 +44,12 @@ Window::Window(int width, int height, bool fullscreen) : fingers(kMostFingers) {
     FollowSize();
 }
 
+void Window::ShowError(const std::string& text) const {
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver.empty() || driver == "offscreen" || driver == "dummy") return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Henfall cannot start", text.c_str(), display->Handle());
+}
+
 void Window::Run(Application& application, std::chrono::steady_clock::time_point started) {
     using Clock = std::chrono::steady_clock;
     Pacer pacer;

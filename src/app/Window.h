@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/draw/Display.h"
 
@@ -18,6 +19,8 @@ public:
     // A width of 0 picks a size that suits the screen.
     Window(int width, int height, bool fullscreen);
 
+    // Tells of a fault that stops the game in a box over the window, where there is a screen to show one on.
+    void ShowError(const std::string& text) const;
     // Plays until the window is closed. The log tells how long after `started` the first frame was shown.
     void Run(Application& application, std::chrono::steady_clock::time_point started);
 

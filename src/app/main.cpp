@@ -26,7 +26,12 @@ int main(int argc, char** argv) {
                                      .seed = std::random_device()(),
                                      .sound = !mute});
         hf::Window window(options.width, options.height, fullscreen);
-        application.Start();
+        try {
+            application.Start();
+        } catch (const std::exception& error) {
+            window.ShowError(error.what());
+            throw;
+        }
         window.Run(application, started);
     } catch (const std::exception& error) {
         std::cerr << "henfall: " << error.what() << '\n';

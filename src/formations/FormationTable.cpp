@@ -22,10 +22,12 @@ Flight& Entry::Send(Squad squad, float at) {
     return flight;
 }
 
-Flight& Entry::Mirror(Squad squad) {
+Flight& Entry::Mirror(Squad squad) { return Again(std::move(squad)).Map({-1.f, 1.f}); }
+
+Flight& Entry::Again(Squad squad) {
     Flight& flight = flights.emplace_back(flights.back());
     flight.squad = std::move(squad);
-    return flight.Map({-1.f, 1.f});
+    return flight;
 }
 
 const FormationTable& TableOfFormation(int number) {

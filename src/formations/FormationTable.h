@@ -34,6 +34,8 @@ public:
     Flight& Send(Squad squad, float at = 0.f);
     // Sends another squad on the mirror image of the last flight.
     Flight& Mirror(Squad squad);
+    // Sends another squad on the last flight as it stands.
+    Flight& Again(Squad squad);
 
 private:
     int taken = 0;

@@ -35,6 +35,11 @@ public:
         if (!url.empty() && !IsWebAddress(url)) Fail(key, "must be an http or https address");
     }
 
+    void ReadSocialAppAddress(const std::string& key, std::string& url) {
+        Read(key, url);
+        if (!url.empty() && !IsSocialAppAddress(url)) Fail(key, "must be an http, https or social:// address");
+    }
+
     void ReadHost(const std::string& key, std::string& url) {
         ReadAddress(key, url);
         while (url.ends_with('/')) url.pop_back();
@@ -108,18 +113,51 @@ void Read(Section section, Settings::Pages& links) {
     section.ReadAddress("privacy", links.privacy);
     section.ReadAddress("social", links.social);
     section.ReadAddress("group", links.group);
-    section.Read("groupApp", links.groupApp);
+    section.ReadSocialAppAddress("groupApp", links.groupApp);
     section.Finish();
 }
 
+// The members that lead to the one being read, as "links.store".
+class MemberPath {
+public:
+    bool Follow(Json::parse_event_t event, const Json& parsed) {
+        using Event = Json::parse_event_t;
+        if (event == Event::object_start || event == Event::array_start) members.emplace_back();
+        if (event == Event::object_end || event == Event::array_end) members.pop_back();
+        if (event == Event::key) members.back() = parsed.get<std::string>();
+        return true;
+    }
+
+    std::string Text() const {
+        std::string text;
+        for (const std::string& member : members) {
+            if (member.empty()) continue;
+            text += (text.empty() ? "" : ".") + member;
+        }
+        return text;
+    }
+
+private:
+    std::vector<std::string> members;
+};
+
+// Every fault is told in words of our own: the library's quote the text, which may be a key.
 Json ParseObject(std::string_view text) {
+    MemberPath path;
     Json json;
     try {
-        json = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
+        json = Json::parse(
+            text, [&path](int, Json::parse_event_t event, Json& parsed) { return path.Follow(event, parsed); }, true,
+            /*ignore_comments=*/true);
     } catch (const Json::parse_error& error) {
-        // The library's own message quotes the text, which may be a key.
-        const std::string_view before = text.substr(0, error.byte);
+        const std::string_view before = text.substr(0, std::min(error.byte, text.size()));
         throw std::runtime_error("not valid JSON, at line " + std::to_string(std::ranges::count(before, '\n') + 1));
+    } catch (const Json::out_of_range&) {
+        // The one fault of this kind that a parse finds is a number too large for a double.
+        const std::string member = path.Text();
+        throw std::runtime_error(member.empty() ? "a number is too large" : member + " is too large a number");
+    } catch (const Json::exception&) {
+        throw std::runtime_error("not valid JSON");
     }
     if (!json.is_object()) throw std::runtime_error("not a JSON object");
     return json;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,7 +19,8 @@ public:
     // What `Open` found. An unreadable file is moved aside, and the copy from the last good start takes its place.
     enum class Found { Sound, RestoredFromCopy, Lost };
 
-    // An absent key, or one of another type, reads as the fallback.
+    // An absent key reads as the fallback. A value of another type that holds a number reads as that number, toward
+    // zero and within the integers' range for `GetInt`; one that holds none reads as the fallback.
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0.f);
     static std::string GetString(std::string_view key, std::string fallback = {});
@@ -30,6 +32,11 @@ public:
     static void Delete(std::string_view key);
     static void DeleteAll();
     static const Values& All();
+
+    // The number that a stored value holds, as `GetInt` and `GetFloat` read it; none for a text that is not wholly a
+    // finite number.
+    static std::optional<int> IntOf(const Value& value);
+    static std::optional<float> FloatOf(const Value& value);
 
     // Loads the store of a folder. Throws if another running game has it.
     static Found Open(const std::filesystem::path& folder);

@@ -6,6 +6,10 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -46,7 +50,42 @@ std::string TextOf(sqlite3_stmt* row, int column) {
     return text ? std::string(text, std::size_t(sqlite3_column_bytes(row, column))) : "";
 }
 
-std::optional<Store::Values> Read(const fs::path& file) {
+struct Column {
+    Store::Value value;
+    bool adjusted = false;  // Not what the file holds, which the game would never have written.
+};
+
+// The game writes 32-bit integers, floats and texts. A larger integer, or a real beyond a float's range, is taken as
+// the nearest that the game can hold, never wrapped; an empty value is taken as absent.
+std::optional<Column> ValueOf(sqlite3_stmt* row, int column, const std::string& key) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_NULL: spdlog::warn("the saved {} is empty, and is forgotten", key); return {};
+        case SQLITE_INTEGER: {
+            using Limits = std::numeric_limits<int>;
+            const std::int64_t stored = sqlite3_column_int64(row, column);
+            const int held = int(std::clamp<std::int64_t>(stored, Limits::min(), Limits::max()));
+            if (held == stored) return Column{held};
+            spdlog::warn("the saved {} was {}, beyond what a stored number holds, and is now {}", key, stored, held);
+            return Column{held, true};
+        }
+        case SQLITE_FLOAT: {
+            constexpr double kLargest = std::numeric_limits<float>::max();
+            const double stored = sqlite3_column_double(row, column);
+            if (std::abs(stored) <= kLargest) return Column{float(stored)};
+            const float held = float(std::clamp(stored, -kLargest, kLargest));
+            spdlog::warn("the saved {} was {}, beyond what a stored number holds, and is now {}", key, stored, held);
+            return Column{held, true};
+        }
+        default: return Column{TextOf(row, column)};
+    }
+}
+
+struct Stored {
+    Store::Values values;
+    StoreFile::Keys adjusted;
+};
+
+std::optional<Stored> Read(const fs::path& file) {
     const bool writable = access(fs::absolute(file).parent_path().c_str(), W_OK) == 0;
     const Database database = writable ? Connect(file, SQLITE_OPEN_READWRITE) : ConnectImmutable(file);
     if (!database) return {};
@@ -54,17 +93,16 @@ std::optional<Store::Values> Read(const fs::path& file) {
     if (sqlite3_step(check.get()) != SQLITE_ROW || TextOf(check.get(), 0) != "ok") return {};
 
     const Statement rows = Prepare(database, "SELECT key, value FROM settings");
-    Store::Values values;
+    Stored stored;
     int result = 0;
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        Store::Value& value = values[TextOf(rows.get(), 0)];
-        switch (sqlite3_column_type(rows.get(), 1)) {
-            case SQLITE_INTEGER: value = sqlite3_column_int(rows.get(), 1); break;
-            case SQLITE_TEXT: value = TextOf(rows.get(), 1); break;
-            default: value = float(sqlite3_column_double(rows.get(), 1));
+        std::string key = TextOf(rows.get(), 0);
+        if (auto value = ValueOf(rows.get(), 1, key)) {
+            stored.values.insert_or_assign(key, std::move(value->value));
+            if (value->adjusted) stored.adjusted.insert(std::move(key));
         }
     }
-    return result == SQLITE_DONE ? std::optional(values) : std::nullopt;
+    return result == SQLITE_DONE ? std::optional(std::move(stored)) : std::nullopt;
 }
 
 void Bind(sqlite3_stmt* statement, int place, int value) { sqlite3_bind_int(statement, place, value); }
@@ -126,26 +164,31 @@ StoreFile::~StoreFile() {
     if (lock >= 0) close(lock);
 }
 
-Store::Found StoreFile::Load(Store::Values& values) {
+Store::Found StoreFile::Load(Store::Values& values, Keys& adjusted) {
     std::error_code ignored;
     values.clear();
+    adjusted.clear();
+    const auto take = [&](Stored& stored) {
+        values = std::move(stored.values);
+        adjusted = std::move(stored.adjusted);
+    };
     isEmpty = !fs::exists(file, ignored);
     if (isEmpty) {
         // A start that had moved an unreadable file aside may have ended before it wrote the new one.
         auto spare = Read(copy);
         if (!spare) return Store::Found::Sound;
-        values = std::move(*spare);
+        take(*spare);
         isEmpty = !Replace(file, values);
         return Store::Found::RestoredFromCopy;
     }
     if (auto read = Read(file)) {
-        values = std::move(*read);
+        take(*read);
         RefreshCopy(values);
         return Store::Found::Sound;
     }
     spdlog::warn("The saved game {} is unreadable", file.string());
     auto spare = Read(copy);
-    if (spare) values = std::move(*spare);
+    if (spare) take(*spare);
     mayWrite = MoveAside();
     isEmpty = !(mayWrite && Replace(file, values));
     return spare ? Store::Found::RestoredFromCopy : Store::Found::Lost;

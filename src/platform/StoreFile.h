@@ -21,8 +21,9 @@ public:
     StoreFile& operator=(const StoreFile&) = delete;
     ~StoreFile();
 
-    // Reads the file, or the copy if the file is unreadable.
-    Store::Found Load(Store::Values& values);
+    // Reads the file, or the copy if the file is unreadable. `adjusted` gets the keys whose stored values were taken
+    // as the nearest that the game can hold, so that they are written back.
+    Store::Found Load(Store::Values& values, Keys& adjusted);
     // Writes the `changed` keys in one transaction; those that `values` lacks are deleted.
     bool Save(const Store::Values& values, const Keys& changed);
 

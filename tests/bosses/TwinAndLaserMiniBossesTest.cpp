@@ -65,6 +65,21 @@ protected:
         EXPECT_FALSE(IsDrawn(beam.warning));
     }
 
+    // Fails unless the burning beam's picture scrolls `scroll` times its speed and repeats more often as the game
+    // goes on.
+    static void ExpectLaidForTheTime(const Beam& beam, float scroll) {
+        const Line& line = *beam.line;
+        const float t = Time::Now(), length = glm::distance(line.points.at(0), line.points.at(1));
+        EXPECT_NEAR(std::remainder(line.offset - t * beam.SetTextureOffset * scroll, 1.f), 0.f, 1e-3f) << t << " s";
+        EXPECT_NEAR(line.tiling, length * t * beam.SetTextureScale / 100.f, 1e-3f) << t << " s";
+        // At some moments a slower picture would stand where this one does; from one frame to the next it can't.
+        const float offset = line.offset;
+        Engine::Step();
+        ASSERT_TRUE(IsDrawn(beam.line));
+        const float moved = (Time::Now() - t) * beam.SetTextureOffset * scroll;
+        EXPECT_NEAR(std::remainder(line.offset - offset - moved, 1.f), 0.f, 1e-3f) << t << " s";
+    }
+
     static void ExpectDeath(Ref<Unit> boss, Unit& last) {
         last.TakeDamage(last.currentHealth);
         Engine::Step();
@@ -144,6 +159,7 @@ TEST_P(MiniBossAttacks, TheGunnerFiresAClusterThenStillBeamsThenAVolley) {
     const auto& boss = unit.object.Get<MiniBoss11>();
     ShotCount shots(unit);
     ExpectWarnedBeam(boss.cannons[0].beam, 0.8f);
+    ExpectLaidForTheTime(boss.cannons[0].beam, 6.f);
     EXPECT_TRUE(shots.Has(boss.ctrl2) && !shots.Has(boss.ctrl));
     const Vec2 muzzle = unit.object.Position();
     ASSERT_TRUE(RunUntil([&] { return !IsDrawn(boss.cannons[1].beam.line); }));
@@ -157,8 +173,10 @@ TEST_P(MiniBossAttacks, TheNearestLampShinesAndTheBigBeamHoldsTheSweep) {
     const auto& boss = unit.object.Get<MiniBoss14>();
     // The row has swung a quarter of a unit when the first period begins, so the middle lamp is over the fighter.
     ExpectWarnedBeam(boss.lamps[2].beam, 0.4f);
+    ExpectLaidForTheTime(boss.lamps[2].beam, 1.f);
     EXPECT_TRUE(RunUntil([&] { return boss.lamps[2].beam.line->points.at(1).y < -5.f; }, 2.f));
     ExpectWarnedBeam(boss.BigLine, 1.5f);
+    ExpectLaidForTheTime(boss.BigLine, 6.f);
     const Vec2 held = unit.object.Position();
     Engine::Run(0.5f);
     EXPECT_EQ(unit.object.Position(), held);

@@ -1,4 +1,5 @@
 #include "core/state/ClassPlayerPreft.h"
+#include "formations/Formation.h"
 #include "formations/FormationTable.h"
 #include "formations/LV1_W1_ALL.h"
 #include "session/Done_GameController.h"
@@ -48,6 +49,15 @@ protected:
         waves.Formation(number)->SetTime(0.f, 0, int(option));
         beforeTheStart();
         waves.Formation(number)->RunIMethorInGame();
+    }
+
+    // The spawn counts of a formation's groups, for the waves that follow.
+    static void Counts(int number, std::vector<int> groups) {
+        Spawner().countenemy.at(std::size_t(number)).groupEnemy = std::move(groups);
+    }
+
+    static LV1_W1_ALL& IdleMotion(int number) {
+        return *dynamic_cast<Formation&>(*WaveManager::Current->Formation(number)).Lv1W1All;
     }
 
     static bool InReach(Vec2 p) { return std::abs(p.x) < Screen::HalfField().x && p.y > -3.5f && p.y < 4.8f; }
@@ -140,6 +150,50 @@ TEST_F(Formations, EachShapeOfEntryIsWhereItShouldBe) {
         ExpectAt(group, place, position, 0.02f);
         WaveManager::Current->Formation(number)->Stop();
     }
+}
+
+TEST_F(Formations, TheGridsMoveNothingUnlessTheyHaveExactly35ButStillHandOver) {
+    Enter();
+    for (const int number : {11, 39}) {
+        for (const int count : {34, 35, 36}) {
+            SCOPED_TRACE("formation " + std::to_string(number) + " with " + std::to_string(count));
+            Counts(number, {count});
+            std::vector<Vec2> spawned;
+            Fly(number, IdleOption::None, [&] {
+                IdleMotion(number).delay1 = 0;
+                for (const auto& unit : Spawner().ListDone) spawned.push_back(unit->object.Position());
+            });
+            EXPECT_EQ(IdleMotion(number).delay1, 5.f);
+            Engine::Run(6.f);
+            int moved = 0;
+            for (std::size_t i = 0; i < spawned.size(); ++i) {
+                moved += glm::distance(Spawner().ListDone.at(i)->object.Position(), spawned[i]) > 0.01f;
+            }
+            EXPECT_EQ(moved, count == 35 ? 35 : 0);
+            WaveManager::Current->Formation(number)->Stop();
+        }
+    }
+}
+
+TEST_F(Formations, UnitsBeyondTheSlotsOfAColumnTakeTheSlotsThatItsShapeGivesThem) {
+    Enter();
+    // The middle group of 19 takes the left column's slots again from its eleventh on.
+    Counts(19, {5, 5, 5, 5, 12});
+    Fly(19);
+    Engine::Run(10.f);
+    ExpectAt(4, 7, {-0.8, 2.4});
+    ExpectAt(4, 10, {-0.8, 0.8});
+    ExpectAt(4, 11, {-0.8, 1.6});
+    WaveManager::Current->Formation(19)->Stop();
+
+    // The second group of 2 goes on down its last column.
+    Counts(2, {15, 22});
+    Fly(2);
+    Engine::Run(9.f);
+    ExpectAt(1, 19, {2.1, 0});
+    ExpectAt(1, 20, {2.1, -0.7});
+    ExpectAt(1, 21, {2.1, -1.4});
+    WaveManager::Current->Formation(2)->Stop();
 }
 
 TEST_F(Formations, TheSwayStartsLeftwardAfterTheDelayUnlessTheGunsForbidIt) {

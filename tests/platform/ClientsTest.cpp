@@ -31,17 +31,34 @@ TEST(Settings, AFaultIsNamedWithoutQuotingAKey) {
         {R"({"accessKey": "secret\r\nHost: a"})", "accessKey must be one line"},
         {R"({"ads": {"sdkKey": ["secret"]}})", "ads.sdkKey has the wrong type"},
         {R"({"secondAds": {"appOpenUnits": ["a"]}})", "secondAds.appOpenUnits must hold three"},
+        {R"({"x": 1e999})", "x is too large a number"},
+        {R"({"boards": {}, "links": {"store": "https://a", "group": -1e999}})", "links.group is too large a number"},
+        {R"({"secondAds": {"appOpenUnits": ["a", 1e999, "c"]}})", "secondAds.appOpenUnits is too large a number"},
+        {"1e999", "a number is too large"},
+        {R"({"links": {"groupApp": "file:///bin/sh"}})", "links.groupApp must be an http, https or social:// address"},
+        {R"({"links": {"group": "social://group/henfall"}})", "links.group must be an http or https address"},
     };
     for (const auto& [text, fault] : cases) {
         EXPECT_THAT([&] { Settings::Parse(text); },
-                    testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(fault), Not(HasSubstr("secret")))));
+                    testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(fault), Not(HasSubstr("secret")),
+                                                                     Not(HasSubstr("e999")), Not(HasSubstr("json")))));
     }
 }
 
-TEST(Links, OnlyWebAddressesPass) {
-    for (const char* url : {"http://a", "HTTPS://a/b?c=d"}) EXPECT_TRUE(IsWebAddress(url)) << url;
-    for (const char* url : {"", "https://", "file:///etc/passwd", "-http://a", "http://a b", "http://a\nb"})
+TEST(Links, OnlyWebAddressesPassAndTheSocialAppsOnlyWhereAsked) {
+    for (const char* url : {"http://a", "HTTPS://a/b?c=d"}) {
+        EXPECT_TRUE(IsWebAddress(url)) << url;
+        EXPECT_TRUE(IsSocialAppAddress(url)) << url;
+    }
+    for (const char* url : {"social://group/henfall", "Social://g"}) {
         EXPECT_FALSE(IsWebAddress(url)) << url;
+        EXPECT_TRUE(IsSocialAppAddress(url)) << url;
+    }
+    for (const char* url : {"", "https://", "file:///etc/passwd", "-http://a", "http://a b", "http://a\nb", "social://",
+                            "social:/group", "socials://a", "social://a b", "javascript:alert(1)"}) {
+        EXPECT_FALSE(IsWebAddress(url)) << url;
+        EXPECT_FALSE(IsSocialAppAddress(url)) << url;
+    }
 }
 
 TEST(EventFile, StaysWithinItsSizeAndKeepsTheNewestEvents) {

@@ -6,6 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <climits>
 #include <fstream>
 
 #include "platform/StoreFile.h"
@@ -36,7 +40,57 @@ TEST_F(StoreTest, KeepsValuesWithTheirTypesAndForgetsDeletedOnes) {
     EXPECT_EQ(Reopen(), Store::Found::Sound);
     EXPECT_EQ(Store::All(), wanted);
     EXPECT_EQ(Store::GetInt("zero", 7), 0);
-    EXPECT_EQ(Store::GetInt("digits", 7), 7);
+    EXPECT_EQ(Store::GetInt("digits", 7), 5);
+}
+
+// Values that the game never writes, put into the file by another hand.
+TEST_F(StoreTest, ReadsWhatAnOddValueHoldsAndNeverWrapsOne) {
+    Store::Close();
+    {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open((folder.path / "store.db").c_str(), &handle), SQLITE_OK);
+        const char* rows =
+            "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+            "INSERT INTO settings VALUES ('text', '5000'), ('real', 5000.7), ('negative real', -2.9),"
+            "('wraps to 100', 4294967396), ('wraps below 0', 3000000000), ('far below', -99999999999),"
+            "('text beyond', '3000000000'), ('huge real', 1e39), ('words', 'many'), ('number and words', '5 coins'),"
+            "('spaced', ' 5'), ('infinite text', 'inf'), ('empty', NULL), ('bytes', CAST('12' AS BLOB))";
+        EXPECT_EQ(sqlite3_exec(handle, rows, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(handle);
+    }
+    Reopen();
+    struct Case {
+        const char* key;
+        int whole;
+        float real;
+    };
+    constexpr int kMost = INT_MAX, kLeast = INT_MIN, kNone = -1;
+    for (const Case& read : std::initializer_list<Case>{{"text", 5000, 5000.f},
+                                                        {"real", 5000, 5000.7f},
+                                                        {"negative real", -2, -2.9f},
+                                                        {"wraps to 100", kMost, float(kMost)},
+                                                        {"wraps below 0", kMost, float(kMost)},
+                                                        {"far below", kLeast, float(kLeast)},
+                                                        {"text beyond", kMost, 3e9f},
+                                                        {"huge real", kMost, FLT_MAX},
+                                                        {"words", kNone, kNone},
+                                                        {"number and words", kNone, kNone},
+                                                        {"spaced", kNone, kNone},
+                                                        {"infinite text", kNone, kNone},
+                                                        {"empty", kNone, kNone},
+                                                        {"bytes", 12, 12.f}}) {
+        EXPECT_EQ(Store::GetInt(read.key, kNone), read.whole) << read.key;
+        EXPECT_EQ(Store::GetFloat(read.key, kNone), read.real) << read.key;
+    }
+    EXPECT_FALSE(Store::Has("empty"));
+    EXPECT_EQ(Store::All().at("text"), Store::Value("5000"));
+
+    // What had to be taken as the nearest number is written back as it was read.
+    Store::Commit();
+    const Store::Values read = Store::All();
+    Reopen();
+    EXPECT_EQ(Store::All(), read);
+    EXPECT_EQ(Store::All().at("wraps below 0"), Store::Value(kMost));
 }
 
 TEST_F(StoreTest, TakesTheCopyWhenTheFileIsMissing) {

@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/MenuTest.h"
+#include "meta/shop/FormFree.h"
 #include "services/packs/Pack.h"
 #include "services/screens/SuperAds.h"
 #include "session/results/FormWinCampaign.h"
@@ -248,6 +250,34 @@ TEST_F(Rewards, ALadderBoxPaysOnceAndOnlyWhileLit) {
     Store::SetInt("CountVideoBigAds", 100);
     EXPECT_EQ(claimTwice(3), 40000);
     EXPECT_FALSE(Store::Has("CountVideoBigAds") || Store::Has("EarnedBigAds1") || Store::Has("EarnedBigAds3"));
+}
+
+// The players' group opens in the social network's app and on the web; a link of any other kind opens nothing.
+using PlayersGroup = MenuTest;
+
+TEST_F(PlayersGroup, OpensOnlyItsOwnKindsOfLink) {
+    struct Recorder : Links {
+        explicit Recorder(std::vector<std::string>& opened) : opened(opened) {}
+        void Open(const std::string& url) override { opened.push_back(url); }
+        std::vector<std::string>& opened;
+    };
+    std::vector<std::string> opened;
+    Clients::Get().links = std::make_unique<Recorder>(opened);
+    Settings::current.links.group = "https://social.example.org/groups/henfall";
+    OpenAlone(&ManagerUIHome::formFree, 1);
+    const std::pair<const char*, bool> apps[] = {{"social://group/henfall", true},
+                                                 {"https://social.example.org/app/henfall", true},
+                                                 {"file:///bin/sh", false},
+                                                 {"intent://group", false},
+                                                 {"", false}};
+    for (const auto& [app, opens] : apps) {
+        Settings::current.links.groupApp = app;
+        opened.clear();
+        ASSERT_TRUE(Press("FormFree.DienDanChemGio"));
+        std::vector<std::string> expected{Settings::current.links.group};
+        if (opens) expected.insert(expected.begin(), app);
+        EXPECT_EQ(opened, expected) << app;
+    }
 }
 
 TEST_F(ServicesTest, SigningInOnAResultScreenShowsTheRankAndOpensTheBoards) {

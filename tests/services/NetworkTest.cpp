@@ -6,7 +6,10 @@
 #include <thread>
 
 #include "ServicesTest.h"
+#include "core/state/ClassPlayerPreft.h"
+#include "core/util/ActionHelper.h"
 #include "engine/ui/Image.h"
+#include "meta/packs/ManagePackCountDownTime.h"
 #include "platform/Device.h"
 #include "services/net/Download.h"
 #include "services/net/LogManager.h"
@@ -15,6 +18,7 @@
 #include "services/net/SyncRecords.h"
 #include "services/remote/RemoteConfigManager.h"
 #include "services/remote/RemoteSetting.h"
+#include "session/Rewards.h"
 
 namespace hf {
 namespace {
@@ -173,12 +177,106 @@ TEST_F(Network, UnusableValuesGiveWayToTheBuiltInOnes) {
     const auto parsed = RemoteConfigData::Parse(R"({"code": 7, "data": {"bossHP_Ratio": 0, "stepRate": "many",
         "minRate": 1e30, "maxRate": 1.5, "limit_saveme": [], "isShowAdsOnBtnBack": 1, "z_UrlPush_Android": 3, "new": 1}})");
     EXPECT_EQ(parsed->ToJson(), builtIn);
+    EXPECT_THAT(RemoteConfigData().Unusable(), testing::IsEmpty());
 }
 
-TEST_F(Network, TheLargestServedNumberLeavesItsReadersRoom) {
-    const auto parsed = RemoteConfigData::Parse(R"({"data": {"limit_saveme": 2147483647, "stepRate": -2147483647}})");
-    EXPECT_EQ(parsed->Get<int>("limit_saveme"), 1'000'000'000);
-    EXPECT_EQ(parsed->Get<int>("stepRate"), -1'000'000'000);
+// Every number of the record, just inside its range and just outside it.
+TEST_F(Network, EachServedNumberIsTakenOnlyWithinItsRange) {
+    const Json builtIn = Json::parse(RemoteConfigData().ToJson())["data"];
+    int numbers = 0;
+    for (const auto& [key, value] : builtIn.items()) {
+        const auto range = RemoteConfigData::RangeOf(key);
+        ASSERT_EQ(range.has_value(), value.is_number()) << key;
+        if (!range) continue;
+        ++numbers;
+        const double step = value.is_number_float() ? 0.001 : 1;
+        const std::pair<double, bool> cases[] = {{range->least, !range->aboveLeast}, {range->least + step, true},
+                                                 {range->least - step, false},       {range->most, true},
+                                                 {range->most + step, false},        {range->least - 1e9, false}};
+        for (const auto& [number, taken] : cases) {
+            const auto parsed = RemoteConfigData::Parse(Json{{"data", {{key, number}}}}.dump());
+            EXPECT_EQ(parsed->Get<double>(key), taken ? number : value.get<double>()) << key << " " << number;
+            EXPECT_THAT(parsed->Unusable(), testing::IsEmpty());
+        }
+    }
+    EXPECT_EQ(numbers, 68);
+}
+
+// A switch is on only at 1 and an interstitial rhythm of 0 or less is never, whatever else a server sends; a ratio is
+// more than 0 as the game holds it.
+TEST_F(Network, EveryNumberThatMeansSomethingIsTaken) {
+    EnterHome();
+    Settle();
+    ClassPlayerPreft::push.Set(1);
+    Serve(kConfig, {200, R"({"data": {"TurnOnSaleFighter": 2, "SaleX2coin_Forever": -1, "z_statusPush_Android": 2,
+        "LevelNextShowAds": -3, "bossHP_Ratio": 1e-50}})"});
+    FetchConfig();
+    const RemoteSetting& remote = *RemoteSetting::current;
+    EXPECT_EQ(remote.TurnOnSaleFighter, 2);
+    EXPECT_EQ(remote.SaleX2coin_Forever, -1);
+    EXPECT_EQ(remote.LevelNextShowAds, -3);
+    EXPECT_EQ(remote.bossHP_Ratio, 1.f);
+    EXPECT_EQ(Facade().statusPush, 2);
+    EXPECT_EQ(ClassPlayerPreft::push.Get(), 0);
+    ClassPlayerPreft::typePlay.Set(0);
+    for (const int cleared : {1, 2, 4, 30}) {
+        ClassPlayerPreft::LevelName.Set(cleared);
+        EXPECT_FALSE(ActionHelper::CheckShowInterAds()) << cleared;
+    }
+}
+
+// Served, or kept for the next start: whatever a bad record says, each video pays its built-in reward and a spin costs
+// its built-in price.
+TEST_F(Network, NoServedRewardOrPriceCostsThePlayerAnything) {
+    using namespace VideoReward;
+    EnterHome();
+    Settle();
+    struct Video {
+        const char* key;
+        int id;
+        const char* currency;
+        int pays;
+    };
+    const Video videos[] = {{"NumberReward_ReceivedCoins_ShopCoins", kShopCoins, "gold", 100},
+                            {"NumberReward_ReceivedCoins_FreeShop", kFreeCoins, "gold", 100},
+                            {"NumberReward_ReceivedGems_ShopGems", kShopGems, "gem", 1},
+                            {"NumberReward_ReceivedGems_FreeShop", kFreeGems, "gem", 1}};
+    const char* bad[] = {"-1000000", "-1",         "-0.5",     "0.5",  "2147483647", "1e9",
+                         "1e30",     "4294967396", R"("100")", "true", "null",       "[100]"};
+    for (const bool served : {true, false}) {
+        for (const char* value : bad) {
+            std::string record = R"({"data": {"CoinToUseLuckyWheel": )" + std::string(value);
+            for (const Video& video : videos) record += ", \"" + std::string(video.key) + "\": " + value;
+            for (const char* revive : {"", "1", "2", "3", "4"})
+                record += ", \"Revival_Gems_Number" + std::string(revive) + "\": " + value;
+            record += "}}";
+            if (served) {
+                Serve(kConfig, {200, record});
+                FetchConfig();
+            } else {
+                Store::SetString("sc_remote_config", record);
+                RemoteSetting::current->GetRemoteConfig();
+            }
+            for (const Video& video : videos) {
+                Store::SetInt("gold", 20'000);
+                Store::SetInt("gem", 500);
+                Facade().RewardId = video.id;
+                Facade().OnRewardAdcallback();
+                EXPECT_EQ(Store::GetInt(video.currency), (video.currency == "gold"s ? 20'000 : 500) + video.pays)
+                    << video.key << " " << value << (served ? " served" : " stored");
+            }
+            // A spin pays out the prize of the one before it; what it costs is counted apart.
+            Store::SetInt("gold", 20'000);
+            const int spent = Store::GetInt("GoldSpend");
+            Timers().UseLuckyWheel();
+            EXPECT_EQ(Store::GetInt("GoldSpend") - spent, -2'500) << value << (served ? " served" : " stored");
+            // The second to the sixth revive of a session, in gems.
+            EXPECT_THAT((std::vector{Rewards::ReviveGems(1), Rewards::ReviveGems(2), Rewards::ReviveGems(3),
+                                     Rewards::ReviveGems(4), Rewards::ReviveGems(5)}),
+                        ElementsAre(6, 10, 20, 30, 50))
+                << value << (served ? " served" : " stored");
+        }
+    }
 }
 
 TEST_F(Network, ALogRecordGoesToTheLoggerWithoutTheKey) {

@@ -1,4 +1,5 @@
 #include "engine/draw/Camera.h"
+#include "engine/draw/Line.h"
 #include "session/SessionTest.h"
 #include "session/units/Enemyshoot1.h"
 #include "session/units/FindAndFly2.h"
@@ -102,6 +103,30 @@ TEST_F(Units, ABeamKillsUntilOneOfItsEndsDies) {
     Session().fighter->SetPosition({0.f, -3.f});
     Engine::Run(0.1f);
     EXPECT_EQ(Session().life, 1);
+}
+
+TEST_F(Units, ABeamsPictureScrollsAndRepeatsMoreOftenAsTheGameGoesOnUnlessItIsFixed) {
+    Start();
+    Done_DestroyByContact& left = AddHen({-2.f, 3.f});
+    AddHen({2.f, 3.f});
+    left.BeginRayCast();
+    const Line& line = *left.line;
+    const auto expectLaid = [&](float scale) {
+        Engine::Step();
+        const float t = Time::Now();
+        EXPECT_NEAR(line.tiling, 4.f * scale / 100.f, 1e-3f) << "at " << t << " s";
+        EXPECT_NEAR(std::remainder(line.offset - t * left.SetTextureOffset, 1.f), 0.f, 1e-3f) << "at " << t << " s";
+    };
+    for (const float seconds : {0.f, 30.f}) {
+        Engine::Run(seconds);
+        expectLaid(Time::Now() * left.SetTextureScale);
+    }
+    // The fixed kind keeps one tiling whatever the time.
+    left.TYPE_OF_ELECTRIC = BeamKind::kFixed;
+    for (const float seconds : {0.f, 30.f}) {
+        Engine::Run(seconds);
+        expectLaid(left.SetTextureScale);
+    }
 }
 
 TEST_F(Units, ATouchyHenDivesWhenHitAndReturns) {

@@ -1,9 +1,11 @@
 #include "bosses/mini/Beam.h"
 
 #include "bosses/mini/Moves.h"
+#include "engine/base/Time.h"
 #include "engine/contacts/Contacts.h"
 #include "engine/draw/Line.h"
 #include "session/Layers.h"
+#include "session/units/BeamLook.h"
 #include "session/units/FighterDeath.h"
 
 namespace hf {
@@ -18,13 +20,9 @@ void Beam::Warn(Vec2 from, Vec2 to) const {
     if (warning) warning->points = {from, to};
 }
 
-void Beam::Burn(Vec2 from, Vec2 to) const {
+void Beam::Burn(Vec2 from, Vec2 to, float scroll) const {
     Clear();
-    if (line) {
-        line->points = {from, to};
-        line->offset = std::fmod(Time::Now() * SetTextureOffset, 1.f);
-        line->tiling = glm::distance(from, to) * SetTextureScale / 100.f;
-    }
+    if (line) LayBeam(*line, from, to, scroll * SetTextureOffset, Time::Now() * SetTextureScale);
     if (const Hit hit = Contacts::LineCast(from, to, MaskOf(kPlayerLayer))) KillFighter(*hit.collider);
 }
 

@@ -88,7 +88,7 @@ void MiniBoss11::FireType2(bool burning) {
         } else if (warns) {
             cannon.beam.Warn(from, to);
         } else {
-            cannon.beam.Burn(from, to);
+            cannon.beam.Burn(from, to, kBigBeamScroll);
         }
     }
 }

@@ -97,7 +97,8 @@ void MiniBoss14::FireType2(bool burning) {
         return BigLine.Clear();
     }
     PauseSweep();
-    warns ? BigLine.Warn(object.Position(), BeamEnd(Target2)) : BigLine.Burn(object.Position(), BeamEnd(Target2));
+    warns ? BigLine.Warn(object.Position(), BeamEnd(Target2))
+          : BigLine.Burn(object.Position(), BeamEnd(Target2), kBigBeamScroll);
 }
 
 }  // namespace hf

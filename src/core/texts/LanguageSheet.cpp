@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <utf8proc.h>
 #include <pugixml.hpp>
 
 #include "core/state/ClassPlayerPreft.h"
@@ -9,6 +10,20 @@
 #include "platform/Device.h"
 
 namespace hf {
+namespace {
+
+bool IsUtf8(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    for (utf8proc_ssize_t at = 0, size = utf8proc_ssize_t(text.size()); at < size;) {
+        utf8proc_int32_t character = 0;
+        const utf8proc_ssize_t length = utf8proc_iterate(bytes + at, size - at, &character);
+        if (length <= 0) return false;
+        at += length;
+    }
+    return true;
+}
+
+}  // namespace
 
 std::string_view NameOf(LanguageChoose language) { return language == LanguageChoose::paperVI ? "paperVI" : "paperEN"; }
 
@@ -33,6 +48,10 @@ LanguageSheet LanguageSheet::Parse(std::string_view xml, std::string_view name) 
     LanguageSheet sheet;
     sheet.name = name;
     for (const pugi::xml_node entry : document.document_element().children()) {
+        if (!IsUtf8(entry.name()) || !IsUtf8(entry.text().get())) {
+            const std::string_view where = *entry.name() ? entry.name() : "between two entries";
+            throw DataError(fmt::format("{}: {}: the text is not valid UTF-8", name, where));
+        }
         if (!sheet.entries.emplace(entry.name(), entry.text().get()).second) {
             throw DataError(fmt::format("{}: the key {} is repeated", name, entry.name()));
         }

@@ -16,7 +16,8 @@ LanguageChoose PreferredLanguage();
 // The texts of one language, by key.
 class LanguageSheet {
 public:
-    // Reads `data/Xml/PAPER/<name>.xml`. Bad XML or a repeated key throws a `DataError` that names it.
+    // Reads `data/Xml/PAPER/<name>.xml`. Bad XML, a text that is not UTF-8 or a repeated key throws a `DataError` that
+    // names it.
     static LanguageSheet Load(std::string_view name);
     static LanguageSheet Parse(std::string_view xml, std::string_view name);
 

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "platform/Paths.h"
@@ -20,6 +22,33 @@ const Json& JsonOf(const std::shared_ptr<const void>& node) { return *static_cas
 
 }  // namespace
 
+struct Data::Reached {
+    std::set<const void*> values;
+};
+
+Data Data::Reach(const void* child, std::string childWhere) const {
+    reached->values.insert(child);
+    return {{node, child}, reached, std::move(childWhere)};
+}
+
+std::vector<Data> Data::Children() const {
+    const Json& json = JsonOf(node);
+    std::vector<Data> children;
+    if (json.is_object()) {
+        for (const auto& member : json.items()) {
+            children.push_back({{node, &member.value()},
+                                reached,
+                                fmt::format("{}{}{}", where, where.ends_with(':') ? ' ' : '.', member.key())});
+        }
+    } else if (json.is_array()) {
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            children.push_back(
+                {{node, &json[i]}, reached, fmt::format("{}{}[{}]", where, where.ends_with(':') ? " " : "", i)});
+        }
+    }
+    return children;
+}
+
 Data Data::Load(std::string_view path) {
     static std::map<std::string, Data, std::less<>> files;
     auto file = files.find(path);
@@ -29,7 +58,19 @@ Data Data::Load(std::string_view path) {
 
 Data Data::Parse(std::string_view text, std::string_view name) {
     try {
-        return {std::make_shared<Json>(Json::parse(text, nullptr, true, true)), fmt::format("{}:", name)};
+        return {std::make_shared<Json>(Json::parse(text, nullptr, true, true)), std::make_shared<Reached>(),
+                fmt::format("{}:", name)};
+    } catch (const Json::out_of_range& error) {
+        // A number too large even for a double, which the library names but does not place.
+        const std::string what = error.what();
+        const auto quote = what.find('\'');
+        const std::string number =
+            quote == std::string::npos ? "" : what.substr(quote + 1, what.rfind('\'') - quote - 1);
+        const auto at = number.empty() ? std::string_view::npos : text.find(number);
+        if (at == std::string_view::npos)
+            throw DataError(fmt::format("{}: a number is beyond any that the game holds", name));
+        throw DataError(fmt::format("{}: line {}: {} is beyond any number that the game holds", name,
+                                    std::count(text.begin(), text.begin() + at, '\n') + 1, number));
     } catch (const Json::exception& error) {
         throw DataError(fmt::format("{}: {}", name, error.what()));
     }
@@ -61,13 +102,14 @@ bool Data::Has(std::string_view key) const {
 
 Data Data::operator[](std::string_view key) const {
     if (!Has(key)) Fail(fmt::format("\"{}\" is missing", key));
-    return {{node, &JsonOf(node).at(std::string(key))},
-            fmt::format("{}{}{}", where, where.ends_with(':') ? ' ' : '.', key)};
+    return Reach(&JsonOf(node).at(std::string(key)),
+                 fmt::format("{}{}{}", where, where.ends_with(':') ? ' ' : '.', key));
 }
 
 Data Data::operator[](int index) const {
     if (index < 0 || index >= Size()) Fail(fmt::format("has no entry {}", index));
-    return {{node, &JsonOf(node).at(std::size_t(index))}, fmt::format("{}[{}]", where, index)};
+    return Reach(&JsonOf(node).at(std::size_t(index)),
+                 fmt::format("{}{}[{}]", where, where.ends_with(':') ? " " : "", index));
 }
 
 int Data::Size() const {
@@ -103,7 +145,9 @@ int Data::Int() const {
 
 float Data::Float() const {
     if (!IsNumber()) Fail("expected a number");
-    return JsonOf(node).get<float>();
+    const double number = JsonOf(node).get<double>();
+    if (!(std::abs(number) <= std::numeric_limits<float>::max())) Fail("is beyond any number that the game holds");
+    return float(number);
 }
 
 bool Data::Bool() const {
@@ -117,13 +161,35 @@ std::string Data::String() const {
 }
 
 void Data::AllowOnly(std::initializer_list<std::string_view> keys) const {
-    for (const auto& [key, value] : Members()) {
-        if (std::ranges::find(keys, key) == keys.end()) value.Fail("unknown field");
+    if (!IsObject()) Fail("expected an object");
+    for (const auto& member : JsonOf(node).items()) {
+        if (std::ranges::find(keys, member.key()) == keys.end()) (*this)[member.key()].Fail("unknown field");
     }
+}
+
+void Data::RefuseUnread() const {
+    const Json& json = JsonOf(node);
+    for (const Data& child : Children()) {
+        if (!reached->values.contains(child.node.get()))
+            child.Fail(json.is_object() ? "unknown field" : "is never read");
+        child.RefuseUnread();
+    }
+}
+
+void Data::RefuseHugeNumbers() const {
+    const Json& json = JsonOf(node);
+    if (json.is_number_float() && !(std::abs(json.get<double>()) <= std::numeric_limits<float>::max())) {
+        Fail("is beyond any number that the game holds");
+    }
+    for (const Data& child : Children()) child.RefuseHugeNumbers();
 }
 
 void Data::Fail(std::string_view problem) const {
     throw DataError(fmt::format("{}{} {}", where, where.ends_with(':') ? "" : ":", problem));
+}
+
+void Data::FailOutside(double value, double least, double most) const {
+    Fail(fmt::format("can't be {}: it lies from {} to {}", value, least, most));
 }
 
 void Read(const Data& data, Vec2& value) {

@@ -66,6 +66,17 @@ public:
     void Optional(std::string_view key, T& value) const {
         if (Has(key)) Require(key, value);
     }
+    // The same for a number that play can use only from `least` to `most`.
+    template <class T>
+    void Require(std::string_view key, T& value, T least, T most) const {
+        const Data member = (*this)[key];
+        Read(member, value);
+        if (value < least || value > most) member.FailOutside(double(value), double(least), double(most));
+    }
+    template <class T>
+    void Optional(std::string_view key, T& value, T least, T most) const {
+        if (Has(key)) Require(key, value, least, most);
+    }
     template <class T>
     T Get(std::string_view key, T fallback) const {
         Optional(key, fallback);
@@ -74,14 +85,26 @@ public:
 
     // Fails on a member that is not one of `keys`: a misspelt optional field would otherwise go unnoticed.
     void AllowOnly(std::initializer_list<std::string_view> keys) const;
+    // Fails on the first member or entry, in or below this value, that no reader has reached since the file was parsed:
+    // for a table whose reader reads all of it at once, a misspelt field.
+    void RefuseUnread() const;
+    // Fails on a number, in or below this value, that no number of the game holds: beyond a float's range.
+    void RefuseHugeNumbers() const;
     // "file: path.to[3].field".
     const std::string& Where() const { return where; }
     [[noreturn]] void Fail(std::string_view problem) const;
+    [[noreturn]] void FailOutside(double value, double least, double most) const;
 
 private:
-    Data(std::shared_ptr<const void> node, std::string where) : node(std::move(node)), where(std::move(where)) {}
+    struct Reached;
+    Data(std::shared_ptr<const void> node, std::shared_ptr<Reached> reached, std::string where)
+        : node(std::move(node)), reached(std::move(reached)), where(std::move(where)) {}
+    // A member or entry; `Reach` marks it as reached by a reader, `Children` gives them all unmarked.
+    Data Reach(const void* child, std::string childWhere) const;
+    std::vector<Data> Children() const;
 
     std::shared_ptr<const void> node;  // Opaque, to keep the JSON library out of this header.
+    std::shared_ptr<Reached> reached;  // The values of the file that a reader has reached.
     std::string where;
 };
 

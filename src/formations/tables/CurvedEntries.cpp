@@ -139,6 +139,8 @@ const FormationTable Type19{
         SendFile(e, Entry::Part(4, 0, 5), 6, StraightTo({-0.8, 4}, 1), Column(0.8f, Steps(0.8f, 0.8f, 5)), 1)
             .From(Vec2{0.8, 7});
         e.Mirror(Entry::Part(4, 5, 5));
+        // Any more take the slots of the left column again, five at a time.
+        for (int first = 10; first < e.Count(4); first += 5) e.Again(Entry::Part(4, first, 5));
     }};
 
 // From two arcs at the side edges, through one point, into eight columns.

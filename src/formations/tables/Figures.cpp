@@ -6,8 +6,10 @@
 namespace hf::tables {
 namespace {
 
-// Seven columns by five rows, filled row by row from the right, out of a column left of the screen.
-Flight& SendGrid(Entry& e, float startX, float topY) {
+// Seven columns by five rows, filled row by row from the right, out of a column left of the screen. A wave of any
+// other size than 35 is left where it was spawned.
+Flight* SendGrid(Entry& e, float startX, float topY) {
+    if (e.Count(0) != 35) return nullptr;
     Points starts, slots;
     std::vector<float> delays;
     for (const float row : Steps(0, 1, 5)) {
@@ -18,7 +20,7 @@ Flight& SendGrid(Entry& e, float startX, float topY) {
         }
     }
     starts[0] += e.Unscaled(e.anchors[0]);
-    return e.Send(e.Next(35)).From(starts).To(slots).Fly(SlotMove(e.TIME + 4).Easing(Ease::InOutCubic).Delays(delays));
+    return &e.Send(e.Next(35)).From(starts).To(slots).Fly(SlotMove(e.TIME + 4).Easing(Ease::InOutCubic).Delays(delays));
 }
 
 // Three groups burst from one point into pairs of columns, the outermost first.
@@ -76,11 +78,12 @@ const FormationTable Type11{
 // The grid, with four cells moved to a sixth row.
 const FormationTable Type39{
     .groups = {35}, .handOver = HandOver{.delay1 = 5, .notWithSpecialGuns = true}, .flights = [](Entry& e) {
-        Points& slots = SendGrid(e, -4.2f, 3.2f).slots;
-        slots[17] = {-0.7, -0.3};
-        slots[28] = {1.4, -0.3};
-        slots[31] = {0.7, -0.3};
-        slots[34] = {-1.4, -0.3};
+        Flight* grid = SendGrid(e, -4.2f, 3.2f);
+        if (!grid) return;
+        grid->slots[17] = {-0.7, -0.3};
+        grid->slots[28] = {1.4, -0.3};
+        grid->slots[31] = {0.7, -0.3};
+        grid->slots[34] = {-1.4, -0.3};
     }};
 
 const FormationTable Type17{

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/base/Random.h"
 #include "formations/tables/Tables.h"
 
@@ -42,11 +44,13 @@ const FormationTable Type2{
     .flights =
         [](Entry& e) {
             constexpr float setdelay = 0.6f;
+            // The last column of the second group goes on below the block with any units beyond its twenty.
             const auto send = [&](int group, int column, float x) {
-                e.Send(Entry::Part(group, 5 * column, 5))
+                const int count = group == 1 && column == 3 ? std::max(5, e.Count(1) - 15) : 5;
+                e.Send(Entry::Part(group, 5 * column, count))
                     .From(e.Unscaled(Vec2{group == 0 ? -5 : 5, -5}))
                     .Stagger(setdelay)
-                    .To(Column(x, Steps(2.8f, -0.7f, 5)))
+                    .To(Column(x, Steps(2.8f, -0.7f, count)))
                     .Fly(SlotMove(2).Easing(Ease::Linear).After(1 + setdelay * float(column)));
             };
             for (int column = 0; column < 3; ++column) send(0, column, -0.7f * float(column + 1));

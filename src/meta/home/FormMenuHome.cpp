@@ -1,5 +1,7 @@
 #include "meta/home/FormMenuHome.h"
 
+#include <algorithm>
+
 #include "core/screens/ManageUIAllScene.h"
 #include "core/screens/ManagerUIHome.h"
 #include "core/sound/SoundAndMusicController.h"
@@ -15,6 +17,7 @@
 #include "meta/packs/FormEarnGiftEachDay.h"
 #include "meta/packs/FormSaleFighter.h"
 #include "meta/packs/ManagePackCountDownTime.h"
+#include "meta/quests/Controller_Each_Quest.h"
 #include "meta/quests/FormAchievement.h"
 #include "meta/rewards/FormTitleCoinAndGem.h"
 #include "meta/shop/FormDonate.h"
@@ -42,6 +45,7 @@ ManageUIAllScene& Shared() { return *ManageUIAllScene::current; }
 void FormMenuHome::Open() {
     FormBase::Open();
     Shared().formOffer->UpdateShowBigOfferBtn();
+    SetProgressForAllQuest();
     SetSaleState();
     CheckToShowNotificationAchievement();
     ShowBtnDonate_Menu();
@@ -53,11 +57,14 @@ void FormMenuHome::Open() {
 }
 
 // The calendar of a new day stands alone; on other openings the fighter sale and the 30-day pack have their turn.
-void FormMenuHome::OpenDuePopups() const {
+void FormMenuHome::OpenDuePopups() {
     if (Stored::TutorialNextLevel.Exists() || Stored::LevelName.Get() >= 2) ShowVersionUpdate();
     Home().formDailyGift->Set_gold_daily();
     // A new day takes the unclaimed tasks away.
-    if (Home().formDailyGift->isOpened) return CheckToShowNotificationAchievement();
+    if (Home().formDailyGift->isOpened) {
+        SetProgressForAllQuest();
+        return CheckToShowNotificationAchievement();
+    }
 
     const bool hasOffers = Stored::LevelName.Get() >= kOffersFromLevel;
     GOLDEN_PACK->SetActive(hasOffers);
@@ -84,8 +91,19 @@ void FormMenuHome::SetSaleState() const {
     if (services.SaleState) percent->text = DecimalText(services.propo_sale);
 }
 
-void FormMenuHome::CheckToShowNotificationAchievement() const {
-    chamdo->SetActive(Home().formAchievement->HasRewardWaiting());
+void FormMenuHome::SetProgressForAllQuest() const {
+    for (const auto& quest : QuestsType1) quest->SetProgress();
+    for (const auto& quest : QuestsType2) quest->SetProgress();
+}
+
+// It reads the entries as their last refresh left them.
+void FormMenuHome::CheckToShowNotificationAchievement() {
+    Check1_achie = std::ranges::any_of(Get1, [](const Ref<Object>& mark) { return mark && mark->IsActive(); });
+    Check2_daily = false;
+    for (std::size_t i = 0; i < Get2.size() && i < QuestsType2.size(); ++i) {
+        Check2_daily = Check2_daily || (Get2[i] && Get2[i]->IsActive() && QuestsType2[i]->object.IsActive());
+    }
+    chamdo->SetActive(Check1_achie || Check2_daily);
 }
 
 void FormMenuHome::ShowBtnDonate_Menu() const {

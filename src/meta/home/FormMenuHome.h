@@ -7,6 +7,7 @@
 
 namespace hf {
 
+class Controller_Each_Quest;
 class Text;
 
 // The hub from which every other home screen is reached.
@@ -21,8 +22,14 @@ public:
     // The countdowns of the free page, and the badge that says one has run out.
     Ref<Text> Time1, Time2;
     Ref<Object> note;
-    // The red dot on the achievements button.
+    // The quest entries: achievements, and the three main daily tasks.
+    std::vector<Ref<Controller_Each_Quest>> QuestsType1, QuestsType2;
+    // What the red dot watches: the claim marks of the achievements' entries, and those of the main daily tasks'
+    // entries, which count only while their entry shows.
+    std::vector<Ref<Object>> Get1, Get2;
+    // The red dot on the achievements button, and what it found last.
     Ref<Object> chamdo;
+    bool Check1_achie = false, Check2_daily = false;
     // The entries that come and go: subscription, donation, offers with their mark, and the 30-day pack.
     Ref<Object> btnSubScription, ButonDonate_Menu, BtnAllOfferHome, notifiCheckOffer, GOLDEN_PACK;
     // The fighter sale's entry, its picture for each slot of the sale, and its countdown.
@@ -42,11 +49,12 @@ public:
     void OpenSaleFighter() const;
     void ShowDonate() const;
     void ShowBtnDonate_Menu() const;
-    void CheckToShowNotificationAchievement() const;
+    void SetProgressForAllQuest() const;
+    void CheckToShowNotificationAchievement();
 
 private:
     void SetSaleState() const;
-    void OpenDuePopups() const;
+    void OpenDuePopups();
     void ShowVersionUpdate() const;
 };
 

@@ -66,8 +66,10 @@ void Controller_Each_Quest::SetProgress() const {
 
     Getbtn->SetActive(isClaimable);
     NoteBookGet->SetActive(isClaimable);
-    UnGetbtn->object.SetActive(!isClaimable && !isComplete);
-    UnGetbtn->interactable = IsOpen(goal.TypeOfAchievement);
+    if (UnGetbtn) {
+        UnGetbtn->object.SetActive(!isClaimable && !isComplete);
+        UnGetbtn->interactable = IsOpen(goal.TypeOfAchievement);
+    }
     NoteBookComplete->SetActive(isComplete);
     if (x2Badge) x2Badge->SetActive(!isComplete && goal.X2DailyTask() == 2);
 }
@@ -103,8 +105,7 @@ void Controller_Each_Quest::ShowRewards() const {
 std::string Controller_Each_Quest::ProgressLine() const {
     const PopupPaper& texts = *PopupPaper::Current;
     if (goal.IsTime()) return texts.YourTime + (goal.HasTime() ? std::to_string(goal.Counter()) : texts.Unknow);
-    // A main task's card is too narrow for the word.
-    const std::string title = goal.kind == Goal::Kind::MainTask ? "" : texts.Progress;
+    const std::string title = withProgressWord ? texts.Progress : "";
     return fmt::format("{}{}/{}", title, goal.Counter(), goal.CurrentTier().target);
 }
 

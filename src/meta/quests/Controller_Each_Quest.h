@@ -27,13 +27,16 @@ public:
     Ref<Object> bar;
     Ref<Image> bieudoImage;
     Ref<Text> progressText;
-    // One of these three shows: the claim button, the go button, or the mark of a complete goal.
+    // One of these three shows: the claim button, the go button, or the mark of a complete goal. An entry that only
+    // reports has a claim mark and no go button.
     Ref<Object> Getbtn;
     Ref<Button> UnGetbtn;
     Ref<Object> NoteBookComplete;
     // The lit plate of a row that can be claimed.
     Ref<Object> NoteBookGet;
     Ref<Object> x2Badge;
+    // Whether the progress line begins with its word; a narrow card leaves it out.
+    bool withProgressWord = true;
 
     void OnEnable() override { SetProgress(); }
 

@@ -40,8 +40,6 @@ void FormAchievement::ShowEnable() {
     txtX2Reward->color = isDoubled ? Color::Hex(0xffeb04) : Color{0.5f, 0.5f, 0.5f, 1.f};
 }
 
-bool FormAchievement::HasRewardWaiting() { return HasClaim() || FormDailyTask::HasClaim(); }
-
 bool FormAchievement::HasClaim() { return std::ranges::any_of(Goal::Achievements(), &Goal::IsClaimable); }
 
 void FormAchievement::ChooseTab(bool isDaily) {

@@ -31,11 +31,8 @@ public:
     // Refreshes the badges and the x2 sign.
     void ShowEnable();
 
-    // Whether an achievement or one of today's tasks can be claimed.
-    static bool HasRewardWaiting();
-
 private:
-    // The same, for the achievements alone.
+    // Whether an achievement can be claimed.
     static bool HasClaim();
     void ChooseTab(bool isDaily);
 };

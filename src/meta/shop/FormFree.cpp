@@ -44,8 +44,6 @@ void FormFree::Disable() {
     if (controller->isShowingSaveMe) controller->CountTimeLost2();
     const ManagerUIHome& home = *ManagerUIHome::current;
     home.formMenuHome->object.SetActive(!home.formFighter->IsShown());
-    // A video may have finished a task.
-    home.formMenuHome->CheckToShowNotificationAchievement();
 }
 
 void FormFree::DienDanChemGio() { social->DienDanChemGio(); }

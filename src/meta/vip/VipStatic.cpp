@@ -1,6 +1,7 @@
 #include "meta/vip/VipStatic.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/state/ClassPlayerPreft.h"
 #include "engine/base/Data.h"
@@ -10,21 +11,33 @@ namespace {
 
 constexpr StoredInts kRewardClaimed{"RewardVip"};
 
+// A factor of 0 would make a pack pay nothing, a spin cost nothing, a shot do no harm.
+void OptionalFactor(const Data& row, std::string_view key, float& factor) {
+    row.Optional(key, factor);
+    if (row.Has(key) && !(factor > 0.f)) row[key].Fail("must be more than 0");
+}
+
 Level ReadLevel(const Data& row) {
     row.AllowOnly({"points", "coins", "gems", "wheelPrice", "attack", "powerSeconds", "newSpins", "revives",
                    "shieldSeconds", "bulletLevels", "rewards"});
     Level level;
-    row.Require("points", level.TargetVipPoint);
-    row.Optional("coins", level.extracoins);
-    row.Optional("gems", level.extragem);
-    row.Optional("wheelPrice", level.extraBuyLuckyWheel);
-    row.Optional("attack", level.AtkPower);
-    row.Optional("powerSeconds", level.IncreaseSuperPowerTime);
-    row.Optional("newSpins", level.receiveTimespin);
-    row.Optional("revives", level.GetMoreRespawn);
-    row.Optional("shieldSeconds", level.InCreaseShieldTime);
-    row.Optional("bulletLevels", level.StarFighterLv2);
-    for (const Data& gift : row["rewards"].Items()) level.rewards.push_back({gift[0].String(), gift[1].Int()});
+    // Bonuses and benefits add to what the player has; none takes away.
+    constexpr int kMost = std::numeric_limits<int>::max();
+    row.Require("points", level.TargetVipPoint, 0, kMost);
+    OptionalFactor(row, "coins", level.extracoins);
+    OptionalFactor(row, "gems", level.extragem);
+    OptionalFactor(row, "wheelPrice", level.extraBuyLuckyWheel);
+    OptionalFactor(row, "attack", level.AtkPower);
+    row.Optional("powerSeconds", level.IncreaseSuperPowerTime, 0, kMost);
+    row.Optional("newSpins", level.receiveTimespin, 0, kMost);
+    row.Optional("revives", level.GetMoreRespawn, 0, kMost);
+    row.Optional("shieldSeconds", level.InCreaseShieldTime, 0, kMost);
+    row.Optional("bulletLevels", level.StarFighterLv2, 0, kMost);
+    for (const Data& gift : row["rewards"].Items()) {
+        if (gift.Size() != 2) gift.Fail("expected [reward, count]");
+        level.rewards.push_back({gift[0].String(), gift[1].Int()});
+        if (level.rewards.back().amount <= 0) gift[1].Fail("must be more than 0");
+    }
     return level;
 }
 

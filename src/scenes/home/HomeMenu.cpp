@@ -12,6 +12,7 @@
 #include "meta/home/FormSetup.h"
 #include "meta/modes/FormDailyChallenger.h"
 #include "meta/packs/FighterSale.h"
+#include "meta/quests/Controller_Each_Quest.h"
 #include "meta/shop/FormFree.h"
 #include "meta/shop/FormShopCoin.h"
 #include "meta/tutorials/TutorialManagerHome.h"
@@ -29,8 +30,9 @@ namespace hf {
 namespace {
 
 // A square button with its caption below it.
-Widget<Button> AddEntry(Object& parent, Picture icon, const char* caption, Handler open, Hue hue = Hue::Indigo) {
-    const auto entry = AddPictureButton(parent, {}, std::move(open), {132, 134});
+Widget<Button> AddEntry(Object& parent, Picture icon, const char* caption, Handler open, Hue hue = Hue::Indigo,
+                        float width = 132) {
+    const auto entry = AddPictureButton(parent, {}, std::move(open), {width, 134});
     AddPicture(AddPicture(entry.Face(), Hued("card", hue), {100, 100}, "Plate").At(0, 16), icon, {76, 76}, "Icon");
     AddLabel(entry.Face(), caption, Style::Value, {140, 32}).FontSize(24).Bottom(0, 20);
     return entry;
@@ -77,7 +79,7 @@ void AddScenery(Object& screen, Object& levelMenu, const SoundAndMusicController
 
     AddFlyingHen(screen);
     AddTappableHen(screen);
-    AddClimbingShip(screen, 30, 0.95f);
+    AddClimbingShip(screen, 110, 0.82f);
 }
 
 void AddSideEntries(FormMenuHome& menu, const ManagerUIHome& home) {
@@ -100,17 +102,21 @@ void AddSideEntries(FormMenuHome& menu, const ManagerUIHome& home) {
     menu.btnSubScription = AddEntry(right, RewardPicture("vipPoint"), "MenuPass", OP(*home.formSubscription, Init));
 }
 
-// The offers that come and go, in a row above the play button.
+// The offers that come and go, in a row above the play button. All four fit between the side columns.
 void AddOfferEntries(FormMenuHome& menu) {
-    const auto row = AddRow(menu.object, 4).Bottom(0, 390);
-    const auto offers = AddEntry(row, "icons/gems", "MenuOffers", OP(menu, OpenEachOffer), Hue::Violet).Hidden();
+    constexpr float kWidth = 108;
+    const auto row = AddRow(menu.object, 1).Bottom(0, 529);
+    const auto addOffer = [&](Picture icon, const char* caption, Handler open) {
+        return AddEntry(row, std::move(icon), caption, std::move(open), Hue::Violet, kWidth).Hidden();
+    };
+    const auto offers = addOffer("icons/gems", "MenuOffers", OP(menu, OpenEachOffer));
     offers.Icon().With<controlDotTween>();
     menu.BtnAllOfferHome = offers;
     menu.notifiCheckOffer = AddEntryBadge(offers);
-    menu.GOLDEN_PACK = AddEntry(row, "icons/coins", "MenuMonthPack", OP(menu, OpenGoldernPack), Hue::Violet).Hidden();
-    menu.ButonDonate_Menu = AddEntry(row, "icons/heart", "MenuDonate", OP(menu, ShowDonate), Hue::Violet).Hidden();
+    menu.GOLDEN_PACK = addOffer("icons/coins", "MenuMonthPack", OP(menu, OpenGoldernPack));
+    menu.ButonDonate_Menu = addOffer("icons/heart", "MenuDonate", OP(menu, ShowDonate));
 
-    const auto sale = AddEntry(row, {}, "MenuSale", OP(menu, OpenSaleFighter), Hue::Violet).Hidden();
+    const auto sale = addOffer({}, "MenuSale", OP(menu, OpenSaleFighter));
     menu.BTN_Sale_Fighter = sale;
     sale.Icon().Hidden();
     for (const auto& slot : FighterSale::kSlots) {
@@ -118,6 +124,44 @@ void AddOfferEntries(FormMenuHome& menu) {
             AddIcon(PartOf(sale, "Plate"), FighterData::Records().at(slot.fighter).Portrait(slot.isSkin), 84).Hidden());
     }
     menu.TimeLeftSale = AddSticker(sale.Face(), {}, Hue::Red, 136).Top(0, -8).Label();
+}
+
+// A quest as an entry of the menu: its first reward, its sentence and its progress, lit while it can be claimed. A tap
+// leads to the quest screen, where it is claimed.
+Ref<Controller_Each_Quest> AddQuestEntry(Object& strip, FormMenuHome& menu, const Goal& goal) {
+    constexpr Vec2 kSize{372, 132};
+    const auto entry = AddPictureButton(strip, {}, OP(menu, OpenAchievement), kSize);
+    const auto plate = AddCard(entry.Face(), kSize);
+    auto& quest = entry.object.Add<Controller_Each_Quest>(goal);
+    quest.NoteBookGet = AddCard(plate, kSize, Hue::Violet);
+    quest.withProgressWord = false;
+
+    const auto reward = AddRewardSlot(plate, {}, 0, 88).At(-134, 0);
+    quest.rewards.push_back({reward, reward.Icon(), reward.Label()});
+    quest.nameQuestText = AddLabel(plate, {}, Style::Body, {200, 78}).FontSize(24).AlignLeft().At(14, 20);
+    const auto bar = AddProgressBar(plate, {200, 32}).At(14, -42);
+    quest.bar = bar;
+    quest.bieudoImage = bar;
+    quest.progressText = AddLabel(plate, {}, Style::Caption, {190, 30}).FontSize(22).Tint(kWhite).At(14, -42);
+
+    quest.Getbtn = AddSticker(plate, "Get", Hue::Green, 100).At(134, -40);
+    quest.NoteBookComplete = AddIcon(plate, "icons/tick", 56).At(150, -40);
+    return quest;
+}
+
+// The three main daily tasks and then the achievements, in a strip above the play button that scrolls sideways.
+void AddQuestEntries(FormMenuHome& menu) {
+    const auto strip = AddScrollList(menu.object, {432, 136}, Layout::kRow, 12).Bottom(0, 386);
+    for (const Goal& goal : Goal::MainTasks()) {
+        menu.QuestsType2.push_back(AddQuestEntry(strip.Content(), menu, goal));
+        menu.Get2.push_back(menu.QuestsType2.back()->Getbtn);
+    }
+    // A time goal is left to the quest screen, which alone can tell a time from none.
+    for (const Goal& goal : Goal::Achievements()) {
+        if (goal.IsTime()) continue;
+        menu.QuestsType1.push_back(AddQuestEntry(strip.Content(), menu, goal));
+        menu.Get1.push_back(menu.QuestsType1.back()->Getbtn);
+    }
 }
 
 void AddBottomTiles(FormMenuHome& menu, const ManagerUIHome& home) {
@@ -157,6 +201,7 @@ void DressHomeMenu(Stage& stage) {
     AddScenery(menu.object, home.formMenuLevel->object, stage.sound.Get());
     AddSideEntries(menu, home);
     AddOfferEntries(menu);
+    AddQuestEntries(menu);
     AddBottomTiles(menu, home);
     // The wheel fills the screen, and the home menu goes while it shows.
     auto& wheelCovers = home.formLuckyWheel->object.Add<TransformMainMenu2>();

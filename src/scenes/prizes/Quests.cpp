@@ -56,6 +56,7 @@ Row& AddGoalRow(Object& list, const Goal& goal) {
 
 Row& AddMainTask(Object& parent, const Goal& goal) {
     Row& row = AddPlate(parent, goal, {226, 320});
+    row.withProgressWord = false;
     row.nameQuestText = AddLabel(row.object, {}, Style::Body, {206, 64}).FontSize(23).Top(0, 42);
     const auto rewards = AddRow(row.object, 4).Top(0, 128);
     for (std::size_t i = 0; i < goal.tiers.front().rewards.size(); ++i) AddReward(row, rewards, 100);

@@ -15,7 +15,7 @@ void FB_Controller::likepage() { OpenWebPage(Settings::current.links.social); }
 
 void FB_Controller::DienDanChemGio() {
     const Settings::Pages& links = Settings::current.links;
-    if (!links.groupApp.empty()) Clients::Get().links->Open(links.groupApp);
+    OpenSocialAppPage(links.groupApp);
     OpenWebPage(links.group);
 }
 

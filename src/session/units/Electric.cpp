@@ -7,6 +7,7 @@
 #include "engine/contacts/Contacts.h"
 #include "engine/draw/Line.h"
 #include "session/Done_GameController.h"
+#include "session/units/BeamLook.h"
 #include "session/units/FighterDeath.h"
 #include "waves/InfoWave.h"
 #include "waves/WaveManager.h"
@@ -79,11 +80,9 @@ void Electric::OnUpdate() {
 
 void Electric::RunBeam() {
     const Vec2 from = object.Position(), to = Target->Position();
-    if (line) {
-        line->points = {from, to};
-        line->offset = std::fmod(Time::Now() * SetTextureOffset, 1.f);
-        line->tiling = glm::distance(from, to) * SetTextureScale / 100.f;
-    }
+    // Only a fixed beam keeps its tiling; the others repeat their picture more often as the game goes on.
+    const float scale = TYPE_OF_ELECTRIC == BeamKind::kFixed ? SetTextureScale : Time::Now() * SetTextureScale;
+    if (line) LayBeam(*line, from, to, SetTextureOffset, scale);
     const Hit hit = Contacts::LineCast(from, to, colliderMaskPlayer);
     isshooting = bool(hit);
     if (!hit) return;

@@ -31,8 +31,9 @@ public:
     Ref<Collider> circle;
     // What the search for a partner can hit, and what the beam can.
     LayerMask colliderMask = 0, colliderMaskPlayer = 0;
-    // How fast the beam's picture scrolls, and how often it repeats in a hundred units.
-    float SetTextureOffset = 0.f, SetTextureScale = 100.f;
+    // How fast the beam's picture scrolls, and how often it repeats in a hundred units: for each second that the game
+    // has run, except on a fixed beam.
+    float SetTextureOffset = 0.f, SetTextureScale = 1.f;
 
     // A `BeamKind`.
     int TYPE_OF_ELECTRIC = BeamKind::kFormation;

@@ -4,12 +4,18 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/base/Data.h"
 #include "waves/levels/XmlElement.h"
 
 namespace hf {
 namespace {
+
+// What play can use: counts and times that are not negative, and the ranges in which the table is edited. Beyond
+// them a wave would never end, or never come.
+constexpr int kMost = std::numeric_limits<int>::max(), kFormationNumbers = 70;
+constexpr float kLongest = std::numeric_limits<float>::max();
 
 template <class T>
 void ReadClamped(const XmlElement& element, const char* name, T min, T max, T& value) {
@@ -21,10 +27,10 @@ void ReadClamped(const XmlElement& element, const char* name, T min, T max, T& v
 
 void Read(const XmlElement& element, FindAndKill& dive) {
     element.Attribute("isFindPlayer", dive.isfindPlayer);
-    element.Attribute("TypeOfFindPlayer", dive.typeOfFindPlayer);
-    element.Attribute("TimeSpace", dive.timespace);
-    element.Attribute("WaitForFly", dive.waitForFly);
-    element.Attribute("TimeBegin", dive.timeBegin);
+    element.Attribute("TypeOfFindPlayer", dive.typeOfFindPlayer, 0, 3);
+    element.Attribute("TimeSpace", dive.timespace, 0.f, kLongest);
+    element.Attribute("WaitForFly", dive.waitForFly, 0.f, kLongest);
+    element.Attribute("TimeBegin", dive.timeBegin, 0.f, kLongest);
 }
 
 void Read(const XmlElement& element, VelocytyBoom& gun) {
@@ -40,12 +46,12 @@ void Read(const XmlElement& element, VelocytyBoom& gun) {
 void Read(const XmlElement& element, MutiBullet& gun) {
     ReadClamped(element, "Bulletnum", 1, 15, gun.bulletnum);
     ReadClamped(element, "BulletSpeed", 0.1f, 10.f, gun.bulletSpeed);
-    element.Attribute("WayNum", gun.wayNum);
+    element.Attribute("WayNum", gun.wayNum, 0, kMost);
     ReadClamped(element, "GianCach", 0.1f, 20.f, gun.giancach);
 }
 
 void Read(const XmlElement& element, Danduoi& gun) {
-    element.Attribute("BulletNum", gun._BulletNum);
+    element.Attribute("BulletNum", gun._BulletNum, 0, kMost);
     element.Attribute("BulletSpeed", gun._BulletSpeed);
     element.Attribute("AccelerationSpeed", gun._AccelerationSpeed);
     element.Attribute("AutoReleaseTime", gun._AutoReleaseTime);
@@ -58,27 +64,27 @@ XmlElement ReadCommon(const XmlElement& record, EndlessWave& wave) {
     values.Attribute("ID", wave.ID);
     values.Attribute("Difficulty", wave.Difficulty);
     values.Attribute("Name", wave.Name);
-    values.Attribute("Health", wave.health);
-    values.Attribute("Score", wave.score);
-    values.Attribute("Scale", wave.scale);
+    values.Attribute("Health", wave.health, 0, kMost);
+    values.Attribute("Score", wave.score, 0, kMost);
+    values.Attribute("Scale", wave.scale, 0.f, 1.5f);
 
     const XmlElement drops = record["Mypresent"];
     for (int kind = 0; kind < kPresentKinds; ++kind)
-        drops.Attribute(fmt::format("q{}", kind).c_str(), wave.mypresent[kind]);
-    drops.Attribute("XacSuatRaQua", wave.xacSuatRaQua);
+        drops.Attribute(fmt::format("q{}", kind).c_str(), wave.mypresent[kind], 0.f, 100.f);
+    drops.Attribute("XacSuatRaQua", wave.xacSuatRaQua, 0.f, 100.f);
     return values;
 }
 
 void Read(const XmlElement& record, Basic& wave) {
     const XmlElement values = ReadCommon(record, wave);
-    values.Attribute("TypeOfWave", wave.TypeOfWave);
-    values.Attribute("TIME", wave.TIME);
-    values.Attribute("TypeDanduoi", wave.findAndKill.isdanduoi);
+    values.Attribute("TypeOfWave", wave.TypeOfWave, 0, kFormationNumbers);
+    values.Attribute("TIME", wave.TIME, 0.f, kLongest);
+    values.Attribute("TypeDanduoi", wave.findAndKill.isdanduoi, 0, 2);
     values.Attribute("IsTrung", wave.istrung);
-    values.Attribute("HealthOfEgg", wave.healthOfEgg);
+    values.Attribute("HealthOfEgg", wave.healthOfEgg, 0, kMost);
     values.Attribute("Isnhim", wave.isnhim);
-    values.Attribute("Soluonggai", wave.soluonggai);
-    values.Attribute("SoluongType30", wave.soluongType30);
+    values.Attribute("Soluonggai", wave.soluonggai, 0, kMost);
+    values.Attribute("SoluongType30", wave.soluongType30, 0, kMost);
     Read(record["FindAndKill"], wave.findAndKill);
     Read(record["Veloboom"], wave.veloboom);
     Read(record["Mutibullet"], wave.mutibullet);
@@ -89,19 +95,19 @@ void Read(const XmlElement& record, Meteorite& wave) {
     const XmlElement values = ReadCommon(record, wave);
     values.Attribute("IsRock", wave.isRock);
     values.Attribute("TimeOnturn", wave.timeOnturn);
-    values.Attribute("FireRate", wave.fireRate);
+    values.Positive("FireRate", wave.fireRate);
     values.Attribute("Speedx", wave.speedx);
     values.Attribute("Speedy", wave.speedy);
-    values.Attribute("Kmin", wave.kmin);
-    values.Attribute("Kmax", wave.kmax);
+    values.Positive("Kmin", wave.kmin);
+    values.Positive("Kmax", wave.kmax);
     Read(record["Veloboom"], wave.veloboom);
 }
 
 void Read(const XmlElement& record, BOSSEX& wave) {
     const XmlElement values = ReadCommon(record, wave);
     values.Attribute("Elements", wave.capdo);
-    values.Attribute("TypeOfWave", wave.TypeOfWave);
-    values.Attribute("ID_BOSS", wave.ID_BOSS);
+    values.Attribute("TypeOfWave", wave.TypeOfWave, 0, kFormationNumbers);
+    values.Attribute("ID_BOSS", wave.ID_BOSS, 0, 20);
 }
 
 template <class Wave>

@@ -50,6 +50,8 @@ public:
     void OnCreate() override { Curent = this; }
     // Reads the three rows from "Info_Difficulty". A bad file throws, and changes nothing.
     void Load();
+    // The rows of the file, each factor more than 0. Throws, naming the row and the field, on a bad one.
+    static std::array<EachDifficulty, 3> ReadFile();
 };
 
 }  // namespace hf

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
@@ -25,6 +27,19 @@ public:
         const pugi::xml_attribute attribute = node.attribute(name);
         if (!attribute) Fail(std::string("the attribute ") + name + " is missing");
         if (!Convert(attribute.value(), value)) Fail(std::string(name) + " can't be \"" + attribute.value() + "\"");
+    }
+    // The same for a number that play can use only between `least` and `most`.
+    template <class T>
+    void Attribute(const char* name, T& value, T least, T most) const {
+        Attribute(name, value);
+        if (value < least || value > most)
+            Fail(fmt::format("{} can't be {}: it lies from {} to {}", name, value, least, most));
+    }
+    // The same for a number that must be more than 0.
+    template <class T>
+    void Positive(const char* name, T& value) const {
+        Attribute(name, value);
+        if (!(value > 0)) Fail(fmt::format("{} can't be {}: it must be more than 0", name, value));
     }
     template <class T>
     void Text(T& value) const {
