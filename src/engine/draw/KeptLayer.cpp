@@ -1,5 +1,7 @@
 #include "engine/draw/KeptLayer.h"
 
+#include "engine/base/Time.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -145,6 +147,15 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         if (texture && lastUsed + kFramesUnused < thisFrame) Free();
         return Plan{};
     };
+    // Frames not drawn may have changed anything unseen: nothing counts as settled across them.
+    const std::uint64_t step = Time::Frame();
+    const bool skipped = step > lastStep + kMostStepsBetween;
+    lastStep = step;
+    if (skipped) {
+        keptIdentity = 0;
+        seen.clear();
+        return unused();
+    }
     if (!intact) keptIdentity = 0;
     if (!intact || settled < kLeastScreens * screen) return unused();
 

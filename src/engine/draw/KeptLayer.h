@@ -56,6 +56,9 @@ public:
 
     // How many frames a quad must have been the same before it is kept.
     static constexpr std::uint64_t kSettleFrames = 20;
+    // The most game steps between two drawn frames, as when a slow frame is caught up, across which what was kept is
+    // still trusted; past that, as when frames are drawn only now and then, all is drawn live until it settles again.
+    static constexpr std::uint64_t kMostStepsBetween = 4;
     // The least that the kept quads must cover, in screens, for copying them to pay.
     static constexpr double kLeastScreens = 1.25;
 
@@ -74,6 +77,7 @@ private:
     int width = 0, height = 0;
     std::uint64_t frame = 1;
     std::uint64_t lastUsed = 0;
+    std::uint64_t lastStep = 0;      // The game's step when a frame was last drawn.
     std::uint64_t keptIdentity = 0;  // Of the quads whose picture the texture holds; 0 when it holds none.
     std::unordered_map<std::uint64_t, Seen> seen, seenBefore;
 };
