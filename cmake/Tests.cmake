@@ -2,6 +2,8 @@ enable_testing()
 include(GoogleTest)
 
 glob_sources(test_sources tests)
+# The fuzzers are built by themselves, with clang: see cmake/Fuzz.cmake.
+list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
 # The window player's eyes are tested on pictures, with no display.
 add_program(henfall_tests henfall_game ${test_sources} tools/window_player/Eyes.cpp tools/window_player/Frame.cpp)
 target_include_directories(henfall_tests PRIVATE tests)

@@ -14,6 +14,21 @@ namespace {
 
 using Json = nlohmann::json;
 
+// A member's name as a refusal quotes it: a name may hold any character, and a refusal is one line.
+std::string Printable(const std::string& name) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            shown += c;
+        } else {
+            shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+        }
+    }
+    return shown;
+}
+
 // One object of the file. It remembers the members that were asked for, so that a misspelt one can be reported.
 class Section {
 public:
@@ -72,7 +87,7 @@ public:
     }
 
     [[noreturn]] void Fail(const std::string& key, const std::string& problem) const {
-        throw std::runtime_error(path + key + " " + problem);
+        throw std::runtime_error(Printable(path + key) + " " + problem);
     }
 
 private:
@@ -134,7 +149,7 @@ public:
             if (member.empty()) continue;
             text += (text.empty() ? "" : ".") + member;
         }
-        return text;
+        return Printable(text);
     }
 
 private:

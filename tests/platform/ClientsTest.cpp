@@ -37,11 +37,15 @@ TEST(Settings, AFaultIsNamedWithoutQuotingAKey) {
         {"1e999", "a number is too large"},
         {R"({"links": {"groupApp": "file:///bin/sh"}})", "links.groupApp must be an http, https or social:// address"},
         {R"({"links": {"group": "social://group/henfall"}})", "links.group must be an http or https address"},
+        {R"({"a\nc": 1})", "a\\x0ac is not a setting"},
+        {R"({"ads": {"a\r\u007f": 1}})", "ads.a\\x0d\\x7f is not a setting"},
+        {R"({"b\n": [1e999]})", "b\\x0a is too large a number"},
     };
     for (const auto& [text, fault] : cases) {
         EXPECT_THAT([&] { Settings::Parse(text); },
                     testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(fault), Not(HasSubstr("secret")),
-                                                                     Not(HasSubstr("e999")), Not(HasSubstr("json")))));
+                                                                     Not(HasSubstr("e999")), Not(HasSubstr("json")),
+                                                                     Not(HasSubstr("\n")), Not(HasSubstr("\r")))));
     }
 }
 
