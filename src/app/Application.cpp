@@ -82,6 +82,8 @@ Application::Application(Setup chosen) : setup(std::move(chosen)) {
 }
 
 Application::~Application() {
+    // Nothing goes while the check may still read it; what it found no longer matters.
+    if (tableCheck.valid()) tableCheck.wait();
     Engine::quitting.Emit();
     // As on a phone, the game learns of its end as a pause, and that is when it saves what it was holding.
     if (started) SetPaused(true);
@@ -92,9 +94,16 @@ Application::~Application() {
     Clock::Close();
 }
 
+void Application::BeginTableCheck() { tableCheck = std::async(std::launch::async, CheckTableFiles); }
+
 void Application::Start() {
     started = true;
-    CheckTables();
+    if (tableCheck.valid()) {
+        tableCheck.get();
+    } else {
+        CheckTableFiles();
+    }
+    CheckAssembledTables();
     RepairStore();
     Scene::Load(int(TypeScene::BeginScene));
     Step();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -32,7 +33,10 @@ public:
     Application& operator=(const Application&) = delete;
     ~Application();
 
-    // A cold start: loads the begin scene.
+    // Reads the tables' files on another thread, while the caller opens its window, which touches nothing that they do;
+    // `Start` waits for it. Without it, `Start` reads them itself.
+    void BeginTableCheck();
+    // A cold start: checks the tables, and loads the begin scene.
     void Start();
     bool HasStarted() const { return started; }
     // One frame. Whatever it wrote to the store is saved together.
@@ -52,6 +56,7 @@ private:
     Store::Found storeFound = Store::Found::Sound;
     bool started = false, paused = false, minimised = false;
     bool saving = true;
+    std::future<void> tableCheck;
 };
 
 }  // namespace hf

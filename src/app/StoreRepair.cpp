@@ -13,6 +13,7 @@
 #include "core/state/ClassPlayerPreft.h"
 #include "meta/calendar/Calendar.h"
 #include "meta/quests/Goal.h"
+#include "meta/vip/VipStatic.h"
 #include "platform/Store.h"
 #include "session/fighter/FighterData.h"
 
@@ -108,6 +109,12 @@ void AddBelongings(std::vector<StoredRange>& ranges) {
 
 void AddRewards(std::vector<StoredRange>& ranges) {
     ranges.push_back(Whole(Calendar::CountDay, 0, Calendar::kDays - 1));
+    // A day's free spins of the wheel: one, and one more for each VIP level that grants them; a new day and a claimed
+    // level each add one to what is left.
+    int spins = 1;
+    for (int level = 1; level <= VipStatic::kTopLevel; ++level) spins += VipStatic::LevelAt(level).receiveTimespin;
+    ranges.push_back(Whole(VipStatic::TotalSpin, 1, spins));
+    ranges.push_back(Whole(CurrentSpin, 0, spins + 1 + VipStatic::kTopLevel));
     for (const auto* goals : {&Goal::Achievements(), &Goal::MainTasks(), &Goal::DailyTasks()}) {
         for (const Goal& goal : *goals) ranges.push_back(Whole(kTiersClaimed[goal.num_quest], 0, kUnbounded));
     }

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
                                      .configFile = options.configFile,
                                      .seed = std::random_device()(),
                                      .sound = !mute});
+        application.BeginTableCheck();
         hf::Window window(options.width, options.height, fullscreen);
         try {
             application.Start();

@@ -56,7 +56,7 @@ struct Column {
 };
 
 // The game writes 32-bit integers, floats and texts. A larger integer, or a real beyond a float's range, is taken as
-// the nearest that the game can hold, never wrapped; an empty value is taken as absent.
+// the nearest that the game can hold, never wrapped; an empty value is taken as absent, and its row goes.
 std::optional<Column> ValueOf(sqlite3_stmt* row, int column, const std::string& key) {
     switch (sqlite3_column_type(row, column)) {
         case SQLITE_NULL: spdlog::warn("the saved {} is empty, and is forgotten", key); return {};
@@ -97,10 +97,9 @@ std::optional<Stored> Read(const fs::path& file) {
     int result = 0;
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
         std::string key = TextOf(rows.get(), 0);
-        if (auto value = ValueOf(rows.get(), 1, key)) {
-            stored.values.insert_or_assign(key, std::move(value->value));
-            if (value->adjusted) stored.adjusted.insert(std::move(key));
-        }
+        auto value = ValueOf(rows.get(), 1, key);
+        if (value) stored.values.insert_or_assign(key, std::move(value->value));
+        if (!value || value->adjusted) stored.adjusted.insert(std::move(key));
     }
     return result == SQLITE_DONE ? std::optional(std::move(stored)) : std::nullopt;
 }

@@ -40,10 +40,14 @@ protected:
         WriteFile(path, text);
         const fs::path save = install->path / "save";
         fs::remove_all(save);
-        Outcome outcome = RunShell("cd '" + install->path.string() +
-                                   "' && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 20 ./henfall --mute "
-                                   "--save-dir save 2>&1 >/dev/null | grep '^henfall: '");
+        // The game's own exit status, after its lines.
+        Outcome outcome =
+            RunShell("cd '" + install->path.string() +
+                     "' && { SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 20 ./henfall --mute "
+                     "--save-dir save; echo \"exit $?\" >&2; } 2>&1 >/dev/null | grep -E '^(henfall:|exit) '");
         WriteFile(path, shipped);
+        const auto exit = outcome.output.rfind("exit ");
+        outcome.exitCode = exit == std::string::npos ? -1 : std::stoi(outcome.output.substr(exit + 5));
         return outcome;
     }
 
@@ -88,6 +92,7 @@ TEST_F(DamagedTablesTest, EveryShippedTableStopsTheStartOnABadNumber) {
         const std::string name = file.starts_with("Xml/") ? fs::path(file).stem().string() : file;
         EXPECT_TRUE(std::regex_search(outcome.output, std::regex("henfall: " + name + refusal)))
             << file << ": " << outcome.output;
+        EXPECT_EQ(outcome.exitCode, 1) << file;
     }
     EXPECT_GT(tables, 100);
 }
@@ -115,6 +120,26 @@ TEST_F(DamagedTablesTest, RefusesWhatNoPlayCouldUse) {
         {"shop/wheel.json", "10000", "1e39", "amount: is beyond"},
         {"Xml/PAPER/paperVI.xml", "</claim>", "\xc3</claim>", "paperVI: claim: the text is not valid UTF-8"},
         {"Xml/PAPER/paperVI.xml", "claim>", "claimed>", "paperVI: the key claim is missing"},
+        // Tables that only a scene's objects read, or only play.
+        {"sounds.json", "\"volume\": 0.5}", "\"volume\": \"x\"}", "effects[0].volume: expected a number"},
+        {"sounds.json", "\"volume\": 0.5}", "\"volume\": 0.5, \"volumen\": 1}", "volumen: unknown field"},
+        {"session/drops.json", "\"gemSpeed\": 4,", "\"gemSpeed\": \"4\",", "gemSpeed: expected a number"},
+        {"session/drops.json", "\"drag\": 0.7}", "\"drag\": 0.7, \"darg\": 1}", "drumstick.darg: unknown field"},
+        {"backgrounds.json", "\"mid\": true}", "\"mid\": true, \"mdi\": true}", "mdi: unknown field"},
+        {"fighters/guns.json", "\"turnGain\": 1200}", "\"turnGain\": 1200, \"trunGain\": 1}",
+         "trunGain: unknown field"},
+        {"fighters/shop.json", "\"PriceVideoGem\": 4", "\"PriceVideoGem\": -4", "PriceVideoGem: can't be -4"},
+        {"levels/spawner.json", "\"HealthOfEgg\": 24,", "\"HealthOfEgg\": true,",
+         "HealthOfEgg: expected a whole number"},
+        {"levels/looks.json", "\"egg\": \"enemies/egg\",", "\"egg\": 5,", "egg: expected a text"},
+        {"bosses/MiniBoss1.json", "\"_BulletNum\": 5,", "\"_BulletNum\": 5.5,", "_BulletNum: expected a whole number"},
+        {"bosses/MiniBoss1.json", "\"radius\": 1.05,", "\"radius\": 1.05, \"raduis\": 1,", "raduis: unknown field"},
+        {"session/effects.json", "\"burst\": 4,", "\"burst\": \"4\",", "burst: expected"},
+        {"pre_level.json", "[1500,", "[\"1500\",", "boosterPrices[0]: expected a whole number"},
+        {"daily_rewards.json", "1000, 1100,", "-1000, 1100,", "cointFree[0]: can't be below 0"},
+        {"services/remote_config.json", "{\"value\": 3, \"kind\": \"count\"}", "{\"value\": 3, \"knid\": \"count\"}",
+         "tunables.CountNumberDie_GreatOffer.knid is not a member of a tunable"},
+        {"services/tips.json", "\"AdDodge\"}", "\"AdDodge\", \"fromLevel\": 3}", "needs a first tip for everybody"},
     };
     for (const Case& bad : cases) {
         std::string text = ReadFile(Paths::Data() / bad.file);
@@ -125,6 +150,7 @@ TEST_F(DamagedTablesTest, RefusesWhatNoPlayCouldUse) {
         }
         const Outcome outcome = StartWith(bad.file, text);
         EXPECT_NE(outcome.output.find(bad.field), std::string::npos) << bad.file << ": " << outcome.output;
+        EXPECT_EQ(outcome.exitCode, 1) << bad.file;
     }
 }
 

@@ -45,6 +45,10 @@ TEST_F(StoreRepairTest, KeepsTheNumberThatAnOddValueHoldsInItsOwnTypeAndRange) {
         {"hesodame0", -1.f, std::nullopt},
         {"hesodame0", "inf", std::nullopt},
         {"countday", 27.9f, 27},
+        // One free spin a day, and one more for each of the two VIP levels that grant one.
+        {"TotalSpin", INT_MAX, 3},
+        {"TotalSpin", 0, 1},
+        {"CurrentSpin", -4, 0},
     };
     for (const Case& odd : cases) {
         Store::DeleteAll();

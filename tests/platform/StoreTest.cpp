@@ -91,6 +91,20 @@ TEST_F(StoreTest, ReadsWhatAnOddValueHoldsAndNeverWrapsOne) {
     Reopen();
     EXPECT_EQ(Store::All(), read);
     EXPECT_EQ(Store::All().at("wraps below 0"), Store::Value(kMost));
+    // The empty row was forgotten from the file too, not only from the reading.
+    Store::Close();
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.path / "store.db").c_str(), &handle), SQLITE_OK);
+    int emptyRows = -1;
+    sqlite3_exec(
+        handle, "SELECT count(*) FROM settings WHERE value IS NULL",
+        [](void* count, int, char** values, char**) {
+            *static_cast<int*>(count) = std::atoi(values[0]);
+            return 0;
+        },
+        &emptyRows, nullptr);
+    sqlite3_close(handle);
+    EXPECT_EQ(emptyRows, 0);
 }
 
 TEST_F(StoreTest, TakesTheCopyWhenTheFileIsMissing) {

@@ -48,6 +48,39 @@ TEST_F(BakePicturesTest, CropsAroundThePivotAndBakesTheSkinsThatDiffer) {
     EXPECT_GT(pictures["hen/glow"].box[2], 135.f);
 }
 
+TEST_F(BakePicturesTest, KeepsOfEachPictureTheRectanglesThatCanShowAndMarksTheOpaqueOnes) {
+    ASSERT_EQ(Bake(R"svg(
+        <g id="square" data-box="0 0 100 100" data-density="1"><rect x="20" y="20" width="60" height="60"/></g>
+        <g id="faint" data-box="0 0 100 100" data-density="1"><rect width="100" height="100" fill-opacity="0.005"/>
+          <rect x="40" y="40" width="20" height="20" fill-opacity="0.5"/></g>
+        <g id="tile" data-box="0 0 100 100" data-density="1"><rect width="100" height="100" fill="#333"/></g>)svg")
+                  .exitCode,
+              0);
+    // What covers a pixel: -1 nothing, 0 a translucent rectangle, 1 an opaque one.
+    const auto at = [&](const std::string& name, int x, int y) {
+        int kind = -1;
+        for (const HullRect& rect : pictures.at(name).hull) {
+            EXPECT_TRUE(rect.left < rect.right && rect.top < rect.bottom && rect.right <= 100 && rect.bottom <= 100);
+            if (x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom) {
+                EXPECT_EQ(kind, -1) << "rectangles overlap at " << x << ", " << y;
+                kind = rect.opaque;
+            }
+        }
+        return kind;
+    };
+    struct Case {
+        const char* picture;
+        int x, y, kind;
+    };
+    for (const auto& [picture, x, y, kind] :
+         {Case{"square", 2, 2, -1}, Case{"square", 50, 50, 1}, Case{"square", 20, 50, 0}, Case{"square", 17, 80, 0},
+          Case{"square", 90, 50, -1}, Case{"faint", 5, 5, -1}, Case{"faint", 38, 50, 0}, Case{"faint", 50, 50, 0},
+          Case{"tile", 0, 0, 1}, Case{"tile", 99, 99, 1}}) {
+        EXPECT_EQ(at(std::string("hen/") + picture, x, y), kind) << picture << " at " << x << ", " << y;
+    }
+    EXPECT_EQ(pictures["hen/tile"].hull.size(), 1u);
+}
+
 TEST_F(BakePicturesTest, SpillsOntoFurtherPagesWithoutOverlap) {
     // Half in an atlas that keeps the reductions on pages of their own.
     std::string content;

@@ -33,6 +33,7 @@ BakedPicture Bake(const Drawing& drawing, std::ostream& pixels) {
     if (drawing.slice) std::ranges::copy(*drawing.slice, picture.slice.begin());
     picture.extruded = drawing.box || drawing.slice;
     picture.images.push_back(Append(pixels, raster, picture.extruded));
+    picture.hull = raster.Hull(picture.extruded);
     while (WantsReduction(raster, picture.images.size())) {
         raster = raster.Halved();
         picture.images.push_back(Append(pixels, raster, picture.extruded));

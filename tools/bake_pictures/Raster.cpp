@@ -136,6 +136,65 @@ Raster Raster::Halved() const {
     return half;
 }
 
+std::vector<HullRect> Raster::Hull(bool extrude) const {
+    // A pixel of at most this alpha may be left out: it changes what is behind it by at most that many levels, since
+    // its colours, premultiplied, are no more than its alpha.
+    constexpr std::uint32_t kUnseenAlpha = 2;
+    // Cells are kept or left out whole: small ones hug the ink closely, and a large picture has larger ones, so that
+    // its rectangles stay few. A cell takes in the pixels this far around it, which filtering the full size reads.
+    const int cell = std::clamp(std::max(width, height) / 32, 4, 32);
+    constexpr int kReach = 1;
+    enum Kind : std::uint8_t { kUnseen, kTranslucent, kOpaque };
+
+    const auto alphaAt = [&](int x, int y) -> std::uint32_t {
+        const int nearX = std::clamp(x, 0, width - 1), nearY = std::clamp(y, 0, height - 1);
+        return extrude || (nearX == x && nearY == y) ? At(nearX, nearY) >> 24 : 0;
+    };
+    const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
+    const auto kindOf = [&](int column, int row) {
+        std::uint32_t least = 255, most = 0;
+        for (int y = row * cell - kReach; y < std::min(height, (row + 1) * cell) + kReach; ++y) {
+            for (int x = column * cell - kReach; x < std::min(width, (column + 1) * cell) + kReach; ++x) {
+                const std::uint32_t alpha = alphaAt(x, y);
+                least = std::min(least, alpha);
+                most = std::max(most, alpha);
+            }
+        }
+        return least == 255 ? kOpaque : most > kUnseenAlpha ? kTranslucent : kUnseen;
+    };
+
+    // Runs of one kind along each row of cells, each joined to the rectangle above that has the same extent.
+    std::vector<HullRect> rects;
+    std::vector<std::size_t> open, stillOpen;  // Rectangles that reach the row above.
+    std::vector<std::uint8_t> kinds(std::size_t(columns), kUnseen);
+    for (int row = 0; row < rows; ++row) {
+        const int top = row * cell, bottom = std::min(height, top + cell);
+        for (int column = 0; column < columns; ++column) kinds[std::size_t(column)] = kindOf(column, row);
+        stillOpen.clear();
+        for (int column = 0; column < columns;) {
+            const std::uint8_t kind = kinds[std::size_t(column)];
+            int end = column + 1;
+            while (end < columns && kinds[std::size_t(end)] == kind) ++end;
+            if (kind != kUnseen) {
+                const HullRect run{column * cell, top, std::min(width, end * cell), bottom, kind == kOpaque};
+                const auto above = std::ranges::find_if(open, [&](std::size_t at) {
+                    return rects[at].left == run.left && rects[at].right == run.right && rects[at].opaque == run.opaque;
+                });
+                if (above != open.end()) {
+                    rects[*above].bottom = bottom;
+                    stillOpen.push_back(*above);
+                } else {
+                    stillOpen.push_back(rects.size());
+                    rects.push_back(run);
+                }
+            }
+            column = end;
+        }
+        std::swap(open, stillOpen);
+    }
+    return rects;
+}
+
 std::vector<std::uint8_t> Raster::Padded(int padding, bool extrude) const {
     std::vector<std::uint8_t> bytes(std::size_t(width + 2 * padding) * std::size_t(height + 2 * padding) * 4);
     auto out = bytes.begin();

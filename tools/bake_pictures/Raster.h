@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Sheet.h"
+#include "engine/draw/BakedPicture.h"
 
 namespace hf {
 
@@ -20,6 +21,9 @@ struct Raster {
     Raster Halved() const;
     // RGBA bytes with a border that is clear or repeats the edge.
     std::vector<std::uint8_t> Padded(int padding, bool extrude) const;
+    // The rectangles that hold what can show of it, in cells of a few pixels, the opaque ones apart. Beyond its edge
+    // it is clear, or with `extrude` repeats the edge.
+    std::vector<HullRect> Hull(bool extrude) const;
 };
 
 }  // namespace hf

@@ -82,6 +82,7 @@ Renderer& Session::Draw() {
     const Renderer& renderer = display->GetRenderer();
     measures.drawCalls = std::max(measures.drawCalls, renderer.DrawCalls());
     measures.screensCovered.push_back(renderer.ScreensCovered());
+    measures.screensCoveredBy[front.Next()].push_back(renderer.ScreensCovered());
     measures.textureBytes = std::max(measures.textureBytes, renderer.TextureBytes());
     if (measures.renderer.empty()) measures.renderer = renderer.Name();
     return display->GetRenderer();

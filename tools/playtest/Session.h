@@ -8,6 +8,7 @@
 
 #include "Command.h"
 #include "Script.h"
+#include "Widgets.h"
 #include "app/Application.h"
 #include "engine/draw/Display.h"
 
@@ -23,8 +24,9 @@ public:
         std::vector<double> frameMs, frameCpuMs;
         int drawCalls = 0;                   // The most in one frame.
         std::vector<double> screensCovered;  // Of each drawn frame.
-        std::size_t textureBytes = 0;        // The most in one frame.
-        std::string renderer;                // Empty if nothing was drawn.
+        std::map<FrontScreen::Front, std::vector<double>> screensCoveredBy;
+        std::size_t textureBytes = 0;  // The most in one frame.
+        std::string renderer;          // Empty if nothing was drawn.
         int errorsBefore = 0;
     };
 
@@ -66,7 +68,8 @@ private:
 
     const int width, height;
     const bool windowed;
-    std::unique_ptr<Display> display;  // Made when something is first drawn.
+    std::unique_ptr<Display> display;
+    FrontScreen front;  // Made when something is first drawn.
     bool fingerDown = false;
 };
 

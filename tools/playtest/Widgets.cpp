@@ -33,6 +33,15 @@ std::vector<T*> FindActive() {
     return found;
 }
 
+std::string GroundName(int scene) {
+    switch (TypeScene(scene)) {
+        case TypeScene::BeginScene: return "begin";
+        case TypeScene::HomeScene: return "home";
+        case TypeScene::GameplayScene: return "play";
+    }
+    return "scene";
+}
+
 bool Responds(const Button& button) { return button.interactable && button.Responds(); }
 
 // These are everywhere, and no way on for a player.
@@ -103,6 +112,33 @@ std::vector<std::string> OpenScreens() {
     // It is always there, unseen.
     std::erase(names, "FormHack");
     return names;
+}
+
+const FrontScreen::Front& FrontScreen::Next() {
+    ++frame;
+    std::vector<const FormBase*> open;
+    for (const FormBase* screen : FindActive<FormBase>()) open.push_back(screen);
+    std::erase_if(open, [](const FormBase* screen) { return ClassName(typeid(*screen)) == "FormHack"; });
+    if (std::exchange(scene, Scene::Index()) != Scene::Index()) {
+        opened.clear();
+        ground.clear();
+        for (const FormBase* screen : open) ground.push_back(ClassName(typeid(*screen)));
+        return front = {GroundName(scene), false};
+    }
+    std::map<std::string, Opened> stillOpen;
+    for (std::size_t place = 0; place < open.size(); ++place) {
+        const std::string name = ClassName(typeid(*open[place]));
+        if (std::ranges::find(ground, name) != ground.end()) continue;
+        const auto known = opened.find(name);
+        stillOpen[name] =
+            known != opened.end() ? known->second : Opened{frame, place, bool(open[place]->imgFrameBlack)};
+    }
+    opened = std::move(stillOpen);
+    const auto last = std::ranges::max_element(opened, {}, [](const auto& entry) {
+        return std::pair(entry.second.frame, -std::ptrdiff_t(entry.second.place));
+    });
+    front = last == opened.end() ? Front{GroundName(scene), false} : Front{last->first, last->second.backdrop};
+    return front;
 }
 
 std::vector<ReachableButton> ReachableButtons() {

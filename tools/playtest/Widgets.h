@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -24,6 +27,33 @@ struct ReachableButton {
 bool InGameplay();
 // The class names of the screens that show, in tree order.
 std::vector<std::string> OpenScreens();
+// Which screen a drawn frame shows: the one opened last among those open, of several opened together the first in tree
+// order. The screens open since the scene's first drawn frame are its ground, named after the scene.
+class FrontScreen {
+public:
+    struct Front {
+        std::string name;
+        bool backdrop = false;  // Whether it is a pop-up, with a dark backdrop over what lies beneath.
+        bool operator<(const Front& other) const {
+            return std::tie(name, backdrop) < std::tie(other.name, other.backdrop);
+        }
+    };
+    // Called for each drawn frame.
+    const Front& Next();
+
+private:
+    struct Opened {
+        std::uint64_t frame;
+        std::size_t place;  // In tree order.
+        bool backdrop;
+    };
+    int scene = -1;
+    std::uint64_t frame = 0;
+    std::map<std::string, Opened> opened;  // By class name; the ground's are absent.
+    std::vector<std::string> ground;
+    Front front;
+};
+
 // The buttons that a finger can reach and that would respond.
 std::vector<ReachableButton> ReachableButtons();
 // The labels that show something on the screen, in tree order.

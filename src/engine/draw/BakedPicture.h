@@ -30,6 +30,15 @@ struct BakedImage {
     int PaddedHeight() const { return height + 2 * kImagePadding; }
 };
 
+// A rectangle of a picture's full-size image, in its pixels from the top left, up to but excluding `right` and
+// `bottom`. Together they hold every pixel that filtering can make visible; those marked opaque show nothing behind
+// them, however the image is filtered at its full size or half of it. What a rectangle touching the image's edge holds
+// goes on beyond that edge.
+struct HullRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool opaque = false;
+};
+
 struct BakedPicture {
     std::string name;
     std::string atlas;
@@ -41,6 +50,8 @@ struct BakedPicture {
     bool extruded = false;
     // Full size first, then each at half the size of the one before.
     std::vector<BakedImage> images;
+    // What shows of it. Empty: draw the whole rectangle.
+    std::vector<HullRect> hull;
 
     std::string Sheet() const { return name.substr(0, name.find('/')); }
 };
@@ -53,6 +64,10 @@ inline std::ostream& operator<<(std::ostream& out, const BakedPicture& picture) 
     for (const BakedImage& image : picture.images) {
         out << ' ' << image.width << ' ' << image.height << ' ' << image.x << ' ' << image.y << ' ' << image.offset
             << ' ' << image.size;
+    }
+    out << ' ' << picture.hull.size();
+    for (const HullRect& rect : picture.hull) {
+        out << ' ' << rect.left << ' ' << rect.top << ' ' << rect.right << ' ' << rect.bottom << ' ' << rect.opaque;
     }
     return out << '\n';
 }
@@ -67,6 +82,12 @@ inline std::istream& operator>>(std::istream& in, BakedPicture& picture) {
     for (BakedImage image; count > 0; --count) {
         if (!(in >> image.width >> image.height >> image.x >> image.y >> image.offset >> image.size)) break;
         picture.images.push_back(image);
+    }
+    picture.hull.clear();
+    in >> count;
+    for (HullRect rect; count > 0; --count) {
+        if (!(in >> rect.left >> rect.top >> rect.right >> rect.bottom >> rect.opaque)) break;
+        picture.hull.push_back(rect);
     }
     return in;
 }

@@ -19,29 +19,67 @@ SDL_Color Premultiplied(Color color, Blend blend) {
 
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
+// Whether a quad may join a run. An opaque quad may be blended, but a run that replaces what is behind it holds only
+// opaque quads. Sampling is no reason to part: a run samples the nearest texel only while all its quads allow it.
+bool MayJoin(Blend runBlend, Blend quadBlend, bool premultiplied) {
+    if (runBlend == quadBlend) return true;
+    if (runBlend == Blend::Opaque) return false;
+    if (quadBlend == Blend::Opaque) return runBlend == Blend::Normal || premultiplied;
+    return premultiplied;
+}
+
+SDL_BlendMode StraightBlending(Blend blend) {
+    switch (blend) {
+        case Blend::Additive: return SDL_BLENDMODE_ADD;
+        case Blend::Opaque: return SDL_BLENDMODE_NONE;
+        default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
 }  // namespace
 
-Batch::Run& Batch::RunFor(const KeptLayer::Quad& quad) {
+void Batch::StartFrame(Vec2 viewport, bool mayLeaveUncleared) {
+    viewportSize = viewport;
+    clearPending = true;
+    clearMayBeSkipped = mayLeaveUncleared;
+    opaqueRows.clear();
+    drawCalls = 0;
+    pixelsCovered = 0;
+}
+
+bool Batch::ViewportCovered() const {
+    std::vector<Rect> rows = opaqueRows;
+    std::ranges::sort(rows, {}, [](const Rect& row) { return row.min.y; });
+    float coveredTo = 0.f;
+    for (const Rect& row : rows) {
+        if (row.min.y > coveredTo) break;
+        coveredTo = std::max(coveredTo, row.max.y);
+    }
+    return coveredTo >= viewportSize.y;
+}
+
+Batch::Run& Batch::RunFor(const KeptLayer::Quad& quad, std::size_t quadClip) {
     // The earliest run that it may join leaves the later ones free for what follows.
-    const bool anyBlend = textures.Premultiplied();
+    const bool premultiplied = textures.Premultiplied();
     Run* joined = nullptr;
     for (std::size_t passed = 0; passed < std::min(runCount, kRunsPassed); ++passed) {
         Run& run = runs[runCount - 1 - passed];
-        if (run.texture == quad.texture && SDL_RectEquals(&run.clip, &quad.clip) &&
-            (anyBlend || run.blend == quad.blend)) {
+        if (run.texture == quad.texture && run.clip == quadClip && MayJoin(run.blend, quad.blend, premultiplied)) {
             joined = &run;
         }
         if (run.bounds.Overlaps(quad.pixels)) break;
     }
     if (joined) {
         joined->bounds = Union(joined->bounds, quad.pixels);
+        joined->nearest = joined->nearest && quad.nearest;
         return *joined;
     }
     if (runCount == runs.size()) runs.emplace_back();
     Run& run = runs[runCount++];
     run.texture = quad.texture;
     run.blend = quad.blend;
-    run.clip = quad.clip;
+    run.nearest = quad.nearest;
+    run.clip = quadClip;
     run.bounds = quad.pixels;
     run.vertices.clear();
     run.indices.clear();
@@ -49,19 +87,32 @@ Batch::Run& Batch::RunFor(const KeptLayer::Quad& quad) {
 }
 
 void Batch::Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& corners, const Rect& pixels,
-                Blend quadBlend, bool solid) {
-    if (!clipped) return;
+                Blend quadBlend, bool nearest, bool solid) {
+    if (clips.empty()) return;
     // What the quad can change: its bounds, a pixel wider for the rounding of its edges, within the clip.
-    const Rect bounds{glm::max(pixels.min - 1.f, Vec2(clip.x, clip.y)),
-                      glm::min(pixels.max + 1.f, Vec2(clip.x + clip.w, clip.y + clip.h))};
+    const SDL_Rect& area = clips[clip];
+    const Vec2 clipMin(area.x, area.y), clipMax(area.x + area.w, area.y + area.h);
+    const Rect bounds{glm::max(pixels.min - 1.f, clipMin), glm::min(pixels.max + 1.f, clipMax)};
     if (bounds.min.x >= bounds.max.x || bounds.min.y >= bounds.max.y) return;
-    quads.push_back({quadTexture, corners, bounds, clip, quadBlend, solid});
+    quads.push_back({.texture = quadTexture,
+                     .corners = corners,
+                     .pixels = bounds,
+                     .shown = {glm::max(pixels.min, clipMin), glm::min(pixels.max, clipMax)},
+                     .clip = area,
+                     .blend = quadBlend,
+                     .nearest = nearest,
+                     .solid = solid});
+    quadClips.push_back(clip);
 }
 
-void Batch::Emit(const KeptLayer::Quad& quad) {
-    pixelsCovered += double(quad.pixels.Size().x) * double(quad.pixels.Size().y);
+void Batch::Emit(const KeptLayer::Quad& quad, std::size_t quadClip) {
+    const Rect& shown = quad.shown;
+    pixelsCovered += double(std::max(0.f, shown.Size().x)) * double(std::max(0.f, shown.Size().y));
+    // An opaque quad is upright, so its bounds are what it covers.
+    if (quad.blend == Blend::Opaque && shown.min.x <= 0.f && shown.max.x >= viewportSize.x) opaqueRows.push_back(shown);
+
     const bool premultiplied = textures.Premultiplied();
-    Run& run = RunFor(quad);
+    Run& run = RunFor(quad, quadClip);
     const int first = int(run.vertices.size());
     for (const auto& [position, uv, color] : quad.corners) {
         run.vertices.push_back({{position.x, position.y},
@@ -71,21 +122,38 @@ void Batch::Emit(const KeptLayer::Quad& quad) {
     for (int corner : {0, 1, 2, 0, 2, 3}) run.indices.push_back(first + corner);
 }
 
+std::size_t Batch::ClipIndex(const SDL_Rect& area) {
+    const auto known =
+        std::ranges::find_if(clips, [&](const SDL_Rect& other) { return SDL_RectEquals(&other, &area); });
+    if (known != clips.end()) return std::size_t(known - clips.begin());
+    clips.push_back(area);
+    return clips.size() - 1;
+}
+
 void Batch::SetClip(const Rect& pixels) {
     const Vec2 min = glm::round(pixels.min), size = glm::round(pixels.max) - min;
-    clip = {int(min.x), int(min.y), int(size.x), int(size.y)};
-    clipped = true;
+    clip = ClipIndex({int(min.x), int(min.y), int(size.x), int(size.y)});
 }
 
 void Batch::DrawRuns() {
-    const SDL_Rect* clipSet = nullptr;
+    if (std::exchange(clearPending, false) && !(clearMayBeSkipped && ViewportCovered())) SDL_RenderClear(renderer);
+    std::size_t clipSet = clips.size();
     for (std::size_t i = 0; i < runCount; ++i) {
         Run& run = runs[i];
-        if (!clipSet || !SDL_RectEquals(clipSet, &run.clip)) SDL_RenderSetClipRect(renderer, &run.clip);
-        clipSet = &run.clip;
-        if (!textures.Premultiplied()) {
+        if (run.clip != clipSet) SDL_RenderSetClipRect(renderer, &clips[run.clip]);
+        clipSet = run.clip;
+        if (textures.Premultiplied()) {
             SDL_SetTextureBlendMode(run.texture,
-                                    run.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+                                    run.blend == Blend::Opaque ? SDL_BLENDMODE_NONE : textures.PremultipliedBlending());
+        } else {
+            SDL_SetTextureBlendMode(run.texture, StraightBlending(run.blend));
+        }
+        // The driver reads a texture's sampling when it draws, so what was queued with the other goes first.
+        const SDL_ScaleMode scale = run.nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        SDL_ScaleMode current = SDL_ScaleModeLinear;
+        if (SDL_GetTextureScaleMode(run.texture, &current) == 0 && current != scale) {
+            SDL_RenderFlush(renderer);
+            SDL_SetTextureScaleMode(run.texture, scale);
         }
         SDL_RenderGeometry(renderer, run.texture, run.vertices.data(), int(run.vertices.size()), run.indices.data(),
                            int(run.indices.size()));
@@ -94,14 +162,23 @@ void Batch::DrawRuns() {
     runCount = 0;
 }
 
+void Batch::KeepOnlyClipInForce() {
+    // The clip in force goes on for what is added next.
+    if (clip < clips.size()) clips = {clips[clip]};
+    clip = 0;
+}
+
 void Batch::Flush() {
-    for (const KeptLayer::Quad& quad : quads) Emit(quad);
+    for (std::size_t i = 0; i < quads.size(); ++i) Emit(quads[i], quadClips[i]);
     quads.clear();
+    quadClips.clear();
     DrawRuns();
+    KeepOnlyClipInForce();
     flushed = true;
 }
 
-void Batch::EndFrame(Vec2 size) {
+void Batch::EndFrame() {
+    const Vec2 size = viewportSize;
     const KeptLayer::Plan plan = kept.Sort(quads, size, !flushed, textures.Generation());
     flushed = false;
     if (!plan.use) {
@@ -111,7 +188,7 @@ void Batch::EndFrame(Vec2 size) {
     }
     const auto emit = [&](bool isKept) {
         for (std::size_t i = 0; i < quads.size(); ++i) {
-            if (plan.kept[i] == isKept) Emit(quads[i]);
+            if (plan.kept[i] == isKept) Emit(quads[i], quadClips[i]);
         }
         DrawRuns();
     };
@@ -119,14 +196,25 @@ void Batch::EndFrame(Vec2 size) {
         emit(true);
         kept.Take(size);
     } else {
-        SDL_RenderSetClipRect(renderer, nullptr);
+        // The picture replaces all that lies beneath it, texel for pixel, so that nothing need be cleared under it.
         const SDL_Rect whole{0, 0, int(size.x), int(size.y)};
-        SDL_RenderCopy(renderer, kept.Picture(), nullptr, &whole);
-        ++drawCalls;
-        pixelsCovered += double(size.x) * double(size.y);
+        const Rect pixels{{0.f, 0.f}, size};
+        const KeptLayer::Quad copy{.texture = kept.Picture(),
+                                   .corners = {{{{0.f, 0.f}, {0.f, 0.f}, kWhite},
+                                                {{size.x, 0.f}, {1.f, 0.f}, kWhite},
+                                                {size, {1.f, 1.f}, kWhite},
+                                                {{0.f, size.y}, {0.f, 1.f}, kWhite}}},
+                                   .pixels = pixels,
+                                   .shown = pixels,
+                                   .clip = whole,
+                                   .blend = Blend::Opaque,
+                                   .nearest = true};
+        Emit(copy, ClipIndex(whole));
     }
     emit(false);
     quads.clear();
+    quadClips.clear();
+    KeepOnlyClipInForce();
 }
 
 }  // namespace hf

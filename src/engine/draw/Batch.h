@@ -23,16 +23,19 @@ public:
     // The pixels that the quads of this frame cover, each counted once for every quad over it.
     double pixelsCovered = 0;
 
-    // Positions are viewport pixels and `uv` are texture coordinates; `pixels` are the corners' bounds. `solid` is for
-    // a quad of plain colour.
+    // Starts a frame that is cleared to the renderer's draw colour before anything is drawn, unless `mayLeaveUncleared`
+    // and opaque quads cover all of `viewport` (in pixels) before the first draw.
+    void StartFrame(Vec2 viewport, bool mayLeaveUncleared);
+    // Positions are viewport pixels and `uv` are texture coordinates; `pixels` are the corners' bounds. `nearest`:
+    // sampling the nearest texel shows what filtering would. `solid` is for a quad of plain colour.
     void Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& corners, const Rect& pixels,
-             Blend quadBlend, bool solid = false);
+             Blend quadBlend, bool nearest, bool solid = false);
     // Cuts the quads added from now on.
     void SetClip(const Rect& pixels);
     // Draws all that was added, before something that it uses changes; the frame is then drawn without its kept layer.
     void Flush();
-    // Draws the rest of the frame, over a viewport of `size` pixels.
-    void EndFrame(Vec2 size);
+    // Draws the rest of the frame.
+    void EndFrame();
     // What the kept layer takes on the graphics card, in bytes.
     std::size_t KeptBytes() const { return kept.Bytes(); }
 
@@ -40,15 +43,23 @@ private:
     struct Run {
         SDL_Texture* texture = nullptr;
         Blend blend = Blend::Normal;
-        SDL_Rect clip{};
+        bool nearest = false;
+        std::size_t clip = 0;
         Rect bounds;  // Of what it shows, in pixels.
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
     };
 
-    Run& RunFor(const KeptLayer::Quad& quad);
-    void Emit(const KeptLayer::Quad& quad);
+    Run& RunFor(const KeptLayer::Quad& quad, std::size_t quadClip);
+    // Counts what the quad covers, and puts it in a run.
+    void Emit(const KeptLayer::Quad& quad, std::size_t quadClip);
+    // Draws the runs, after the clear if it is still owed.
     void DrawRuns();
+    // Whether the opaque quads so far leave no pixel of the viewport uncovered.
+    bool ViewportCovered() const;
+    std::size_t ClipIndex(const SDL_Rect& area);
+    // Once all that was added has been drawn.
+    void KeepOnlyClipInForce();
 
     KeptLayer kept;
     SDL_Renderer* renderer;
@@ -56,8 +67,12 @@ private:
     bool flushed = false;                // Since the frame began.
     std::vector<Run> runs;  // The first `runCount` are in use; the others keep their room for the next frame.
     std::size_t runCount = 0;
-    SDL_Rect clip{};  // In force.
-    bool clipped = false;
+    std::vector<SDL_Rect> clips;         // Each once, in this frame.
+    std::size_t clip = 0;                // In force.
+    std::vector<std::size_t> quadClips;  // Of each of `quads`, in `clips`.
+    Vec2 viewportSize{};
+    bool clearPending = false, clearMayBeSkipped = false;
+    std::vector<Rect> opaqueRows;  // Of this frame's opaque quads that span the viewport's width, in pixels.
 };
 
 }  // namespace hf

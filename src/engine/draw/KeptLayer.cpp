@@ -32,7 +32,7 @@ private:
 // All that a quad shows.
 std::uint64_t FullKey(const KeptLayer::Quad& quad) {
     Key key;
-    key.Add(quad.texture).Add(quad.blend).Add(quad.solid);
+    key.Add(quad.texture).Add(quad.blend).Add(quad.nearest).Add(quad.solid);
     key.Add(quad.clip.x).Add(quad.clip.y).Add(quad.clip.w).Add(quad.clip.h);
     for (const Painter::Corner& corner : quad.corners) {
         key.Add(corner.position.x).Add(corner.position.y).Add(corner.uv.x).Add(corner.uv.y);

@@ -25,9 +25,11 @@ public:
     struct Quad {
         SDL_Texture* texture = nullptr;
         std::array<Painter::Corner, 4> corners;
-        Rect pixels;  // What it can change: its bounds, within its clip.
+        Rect pixels;  // What it can change: its bounds, a pixel wider, within its clip.
+        Rect shown;   // What it covers: its bounds within its clip.
         SDL_Rect clip{};
         Blend blend = Blend::Normal;
+        bool nearest = false;  // Sampling the nearest texel shows what filtering would.
         bool solid = false;
     };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/base/Screen.h"
 #include "engine/draw/Batch.h"
@@ -43,6 +44,26 @@ std::size_t LevelFor(const PictureData& picture, const Quad& quad, float pixelsP
     return level;
 }
 
+// Whether the quad shows its texels one to a pixel, upright, with every pixel's centre on a texel's centre, so that the
+// nearest texel is what filtering would give. Within an offset of this many pixels, which changes no colour by more
+// than two levels.
+bool OnTexelCentres(const Quad& placed, Vec2 pageTexels) {
+    constexpr float kSlack = 1.f / 128.f;
+    const Vec2 across = placed[1].position - placed[0].position, up = placed[3].position - placed[0].position;
+    const Vec2 texelsAcross = (placed[1].uv - placed[0].uv) * pageTexels,
+               texelsUp = (placed[3].uv - placed[0].uv) * pageTexels;
+    const auto near = [&](float a, float b) { return std::abs(a - b) <= kSlack; };
+    if (!near(across.y, 0.f) || !near(up.x, 0.f) || !near(texelsAcross.y, 0.f) || !near(texelsUp.x, 0.f)) return false;
+    if (!near(std::abs(across.x), std::abs(texelsAcross.x)) || !near(std::abs(up.y), std::abs(texelsUp.y)))
+        return false;
+    if (across.x == 0.f || up.y == 0.f) return false;
+    // Where texel 0 lies, in pixels: a whole number when texel centres meet pixel centres.
+    const Vec2 start = placed[0].uv * pageTexels;
+    const float left = placed[0].position.x - std::copysign(1.f, across.x * texelsAcross.x) * start.x;
+    const float top = placed[0].position.y - std::copysign(1.f, up.y * texelsUp.y) * start.y;
+    return near(left, std::round(left)) && near(top, std::round(top));
+}
+
 }  // namespace
 
 Painter::Painter(Batch& target)
@@ -66,16 +87,78 @@ void Painter::Draw(Picture picture, const Transform& transform, Color color, Ble
 
 void Painter::DrawPart(Picture picture, const Rect& uv, const Transform& transform, const Rect& area, Color color,
                        Blend blend) {
+    if (picture && DrawHull(*picture.Baked(), uv, transform, area, color, blend)) return;
     DrawQuad(picture, QuadOf(uv, transform, area, color), blend);
+}
+
+bool Painter::DrawHull(const PictureData& data, const Rect& uv, const Transform& transform, const Rect& area,
+                       Color color, Blend blend) {
+    const std::vector<HullRect>& hull = data.baked.hull;
+    if (hull.empty() || blend == Blend::Opaque || uv.Size().x <= 0.f || uv.Size().y <= 0.f) return false;
+    // The pieces of a turned picture would meet along edges that the rasteriser need not treat alike, so it is drawn
+    // whole.
+    const Transform placed = view * transform;
+    if (placed.x.y != 0.f || placed.y.x != 0.f) return false;
+    const Quad whole = QuadOf(uv, transform, area, color);
+    if (color.a * opacity <= 0.f || !IsVisible(BoundsOf(whole))) return true;
+    // Each seam between two pieces costs the rasteriser about as much as filling a strip of this many pixels along it,
+    // so a small picture, or one whose hull leaves little out, is drawn whole.
+    constexpr float kSeamCost = 4.f;
+    const Vec2 side = glm::abs(placed.Vector(area.Size()));
+    const bool worthIt = hull.size() == 1 || side.x * side.y * (1.f - data.hullShare) >=
+                                                 kSeamCost * float(hull.size() - 1) * std::max(side.x, side.y);
+    if (!worthIt) return false;
+    const Sampling sampling = SamplingFor(data, whole);
+    // The hull holds what filtering the full size reads, and only of an opaque picture does that hold for its
+    // reductions too.
+    const BakedImage& full = data.baked.images[0];
+    const bool allOpaque = hull.size() == 1 && hull[0].opaque && hull[0].right == full.width &&
+                           hull[0].bottom == full.height && hull[0].left == 0 && hull[0].top == 0;
+    if (sampling.level > 0 && !allOpaque) return false;
+
+    const float width = float(full.width), height = float(full.height);
+    constexpr float kBeyond = std::numeric_limits<float>::infinity();
+    const bool replaces = blend == Blend::Normal && color.a * opacity >= 1.f;
+    std::optional<Region> region;
+    for (const HullRect& rect : hull) {
+        // In shares of the picture, y up; an edge of the image goes on to whatever part is asked for.
+        const Rect shares{{rect.left == 0 ? -kBeyond : float(rect.left) / width,
+                           rect.bottom == full.height ? -kBeyond : 1.f - float(rect.bottom) / height},
+                          {rect.right == full.width ? kBeyond : float(rect.right) / width,
+                           rect.top == 0 ? kBeyond : 1.f - float(rect.top) / height}};
+        const Rect part{glm::max(shares.min, uv.min), glm::min(shares.max, uv.max)};
+        if (part.min.x >= part.max.x || part.min.y >= part.max.y) continue;
+        const Rect partArea{area.min + (part.min - uv.min) / uv.Size() * area.Size(),
+                            area.min + (part.max - uv.min) / uv.Size() * area.Size()};
+        const Quad quad = QuadOf(part, transform, partArea, color);
+        if (!IsVisible(BoundsOf(quad))) continue;
+        if (!region) region = batch.textures.Locate(data, sampling.level);
+        Emit(*region, quad, rect.opaque && replaces ? Blend::Opaque : blend, sampling.nearest);
+    }
+    return true;
 }
 
 void Painter::DrawQuad(Picture picture, const Quad& corners, Blend blend) {
     const float mostAlpha = std::max({corners[0].color.a, corners[1].color.a, corners[2].color.a, corners[3].color.a});
     if (!picture || mostAlpha * opacity <= 0.f || !IsVisible(BoundsOf(corners))) return;
     const PictureData& data = *picture.Baked();
-    const bool solid = data.baked.images.empty();
-    Emit(solid ? batch.textures.White() : batch.textures.Locate(data, LevelFor(data, corners, pixelsPerUnit)), corners,
-         blend, solid);
+    // Every texel that plain white can read is alike.
+    if (data.baked.images.empty()) return Emit(batch.textures.White(), corners, blend, true, true);
+    const Sampling sampling = SamplingFor(data, corners);
+    Emit(batch.textures.Locate(data, sampling.level), corners, blend, sampling.nearest);
+}
+
+Painter::Sampling Painter::SamplingFor(const PictureData& data, const Quad& corners) const {
+    const std::size_t level = LevelFor(data, corners, pixelsPerUnit);
+    const auto onTexelCentres = [&](std::size_t at) {
+        const Region region = batch.textures.Place(data, at);
+        return OnTexelCentres(Placed(region, corners), region.pageTexels);
+    };
+    if (onTexelCentres(level)) return {level, true};
+    // Filtering an image at twice the size, where each pixel's centre lies on the corner of four texels, gives their
+    // mean: what its next reduction holds, one texel to a pixel.
+    if (level + 1 < data.baked.images.size() && onTexelCentres(level + 1)) return {level + 1, true};
+    return {level, false};
 }
 
 void Painter::DrawGlyph(const GlyphKey& key, const Transform& transform, Color baseColor, Color topColor) {
@@ -90,18 +173,25 @@ void Painter::DrawGlyph(const GlyphKey& key, const Transform& transform, Color b
     Quad quad = QuadOf({{}, {1.f, 1.f}}, transform, glyph->box, {});
     quad[0].color = quad[1].color = Lerp(baseColor, topColor, glyph->box.min.y / Font::kCapitalHeight);
     quad[2].color = quad[3].color = Lerp(baseColor, topColor, glyph->box.max.y / Font::kCapitalHeight);
-    if (IsVisible(BoundsOf(quad))) Emit(glyph->region, quad, Blend::Normal);
+    if (IsVisible(BoundsOf(quad))) {
+        Emit(glyph->region, quad, Blend::Normal, OnTexelCentres(Placed(glyph->region, quad), glyph->region.pageTexels));
+    }
 }
 
-void Painter::Emit(const Region& region, const Quad& corners, Blend blend, bool solid) {
+Quad Painter::Placed(const Region& region, const Quad& corners) const {
     Quad placed = corners;
     for (Corner& corner : placed) {
         corner.position = view.Point(corner.position);
         corner.uv = region.bottomLeft + corner.uv * region.span;
-        corner.color.a *= opacity;
     }
+    return placed;
+}
+
+void Painter::Emit(const Region& region, const Quad& corners, Blend blend, bool nearest, bool solid) {
+    Quad placed = Placed(region, corners);
+    for (Corner& corner : placed) corner.color.a *= opacity;
     const Rect pixels = BoundsOf(placed);
-    if (CoversAPixelCentre(pixels)) batch.Add(region.texture, placed, pixels, blend, solid);
+    if (CoversAPixelCentre(pixels)) batch.Add(region.texture, placed, pixels, blend, nearest, solid);
 }
 
 float Painter::PixelsPerUnit(const Transform& transform) const {

@@ -13,7 +13,13 @@ class Batch;
 struct GlyphKey;
 struct Region;
 
-enum class Blend { Normal, Additive };
+enum class Blend {
+    Normal,
+    Additive,
+    // Replaces what is behind. The painter chooses it itself, for the parts of a picture that have no see-through
+    // pixel.
+    Opaque,
+};
 
 // Collects the quads of one frame into batches. Positions are world positions.
 class Painter {
@@ -31,7 +37,8 @@ public:
 
     // The whole picture around its pivot; `transform` takes picture units to the world.
     void Draw(Picture picture, const Transform& transform, Color color, Blend blend = Blend::Normal);
-    // The part `uv` of the picture, stretched over `area` of the transform's space.
+    // The part `uv` of the picture, stretched over `area` of the transform's space. Where the picture is upright, only
+    // the rectangles of it that can show are drawn, and those with no see-through pixel replace what is behind them.
     void DrawPart(Picture picture, const Rect& uv, const Transform& transform, const Rect& area, Color color,
                   Blend blend = Blend::Normal);
     // Corners in order around the quad; two may coincide.
@@ -55,8 +62,20 @@ public:
 private:
     // Whether a quad of these pixel bounds can show at all, however it lies on the screen.
     static bool CoversAPixelCentre(const Rect& pixels);
+    // Draws the hull of the part `uv` at `level`, as `DrawPart` does. False if the picture has none.
+    bool DrawHull(const PictureData& data, const Rect& uv, const Transform& transform, const Rect& area, Color color,
+                  Blend blend);
+    // Which image of the picture a quad shows, and whether sampling its nearest texel shows what filtering would.
+    struct Sampling {
+        std::size_t level = 0;
+        bool nearest = false;
+    };
+    Sampling SamplingFor(const PictureData& picture, const std::array<Corner, 4>& corners) const;
+    // The corners in viewport pixels and texture coordinates.
+    std::array<Corner, 4> Placed(const Region& region, const std::array<Corner, 4>& corners) const;
     // `solid` is for a quad of plain colour.
-    void Emit(const Region& region, const std::array<Corner, 4>& corners, Blend blend, bool solid = false);
+    void Emit(const Region& region, const std::array<Corner, 4>& corners, Blend blend, bool nearest,
+              bool solid = false);
 
     Batch& batch;
     Transform view;           // From the world to viewport pixels, y down.

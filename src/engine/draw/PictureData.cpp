@@ -27,8 +27,13 @@ PictureIndex ReadIndex() {
         const std::size_t full = pageNumber(baked.atlas, baked.page),
                           reduced = pageNumber(baked.atlas, baked.reducedPage);
         const auto [x, y, width, height] = baked.box;
-        const PictureData& data =
+        PictureData& data =
             index.pictures[baked.name] = {baked, {{x, -y - height}, {x + width, -y}}, full, reduced, index.imageCount};
+        if (!baked.hull.empty() && !baked.images.empty()) {
+            double held = 0;
+            for (const HullRect& rect : baked.hull) held += double(rect.right - rect.left) * (rect.bottom - rect.top);
+            data.hullShare = float(held / (double(baked.images[0].width) * baked.images[0].height));
+        }
         for (std::size_t level = 0; level < baked.images.size(); ++level) {
             const BakedImage& image = baked.images[level];
             AtlasPage& page = index.pages[data.PageOf(level)];

@@ -27,6 +27,7 @@ struct PictureData {
     std::size_t reducedPage = 0;          // Of its reductions.
     std::size_t firstImage = 0;           // Among the images of all pictures.
     std::vector<std::uint8_t> decoded{};  // The pixels of a picture that was not baked.
+    float hullShare = 1.f;                // Of the full size's pixels, what its hull holds.
 
     std::size_t PageOf(std::size_t level) const { return level == 0 ? page : reducedPage; }
     // The padded, premultiplied RGBA pixels of one of its images.

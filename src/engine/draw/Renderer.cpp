@@ -63,15 +63,16 @@ void Renderer::Draw(const Viewport& viewport) {
     const bool freeUnshown = !drawnScene || screenClosed;
     drawnScene = Scene::Root();
 
+    // The clear waits for the first quads: where opaque ones cover the whole window, as a sky does, it is not needed.
     SDL_SetRenderDrawColor(renderer.get(), 0x07, 0x05, 0x18, 0xff);
-    SDL_RenderClear(renderer.get());
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &windowWidth, &windowHeight);
+    batch->StartFrame(viewport.Size(), viewport.width == windowWidth && viewport.height == windowHeight);
     const SDL_Rect area{viewport.left, 0, viewport.width, viewport.height};
     SDL_RenderSetViewport(renderer.get(), &area);
-    batch->drawCalls = 0;
-    batch->pixelsCovered = 0;
     Painter painter(*batch);
     Drawable::DrawAll(painter);
-    batch->EndFrame(viewport.Size());
+    batch->EndFrame();
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_RenderSetViewport(renderer.get(), nullptr);
 

@@ -14,12 +14,6 @@ namespace {
 constexpr int kGlyphAreaPixels = 2048 * 1024, kLeastGlyphAreaWidth = 2048;
 constexpr int kGlyphMargin = 2;  // Clear pixels around a glyph; its quad takes in the inner one.
 
-// With this, a vertex of alpha 0 adds its colour, so additive and normal quads can share a batch.
-SDL_BlendMode PremultipliedBlending() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
 void Straighten(std::vector<std::uint8_t>& pixels) {
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
         const int alpha = pixels[i + 3];
@@ -40,6 +34,11 @@ std::vector<std::uint8_t> WhitePixels(const Font::Bitmap& bitmap) {
 }
 
 }  // namespace
+
+SDL_BlendMode Textures::PremultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
 
 Textures::Textures(SDL_Renderer* target)
     : renderer(target), premultiplied(SDL_SetRenderDrawBlendMode(target, PremultipliedBlending()) == 0) {
@@ -89,7 +88,7 @@ void Textures::Upload(const Page& page, int x, int y, int width, int height, std
 
 Region Textures::RegionOf(const Page& page, int x, int y, int width, int height) {
     const Vec2 size(page.width, page.height);
-    return {page.texture, Vec2(x, y + height) / size, Vec2(width, -height) / size};
+    return {page.texture, Vec2(x, y + height) / size, Vec2(width, -height) / size, size};
 }
 
 Region Textures::Locate(const PictureData& picture, std::size_t level) {
@@ -101,6 +100,12 @@ Region Textures::Locate(const PictureData& picture, std::size_t level) {
         Upload(page, image.x, image.y, image.PaddedWidth(), image.PaddedHeight(), picture.ReadPixels(level));
     }
     return RegionOf(page, image.x + kImagePadding, image.y + kImagePadding, image.width, image.height);
+}
+
+Region Textures::Place(const PictureData& picture, std::size_t level) const {
+    const BakedImage& image = picture.baked.images[level];
+    return RegionOf(pages[picture.PageOf(level)], image.x + kImagePadding, image.y + kImagePadding, image.width,
+                    image.height);
 }
 
 Region Textures::White() { return RegionOf(Use(lastPage), 1, 1, kWhiteBlockSize - 2, kWhiteBlockSize - 2); }

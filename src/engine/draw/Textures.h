@@ -7,6 +7,8 @@
 #include "engine/draw/Font.h"
 #include "engine/draw/PictureData.h"
 
+#include <SDL_blendmode.h>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -16,7 +18,8 @@ namespace hf {
 struct Region {
     SDL_Texture* texture = nullptr;
     Vec2 bottomLeft{};
-    Vec2 span{};  // To the top right.
+    Vec2 span{};        // To the top right.
+    Vec2 pageTexels{};  // The texture's size.
 };
 
 // The atlas pages on the graphics card. A page is made when it is first drawn from, and filled picture by picture as
@@ -35,8 +38,13 @@ public:
 
     // False on SDL's software renderer, which blends only straight alpha.
     bool Premultiplied() const { return premultiplied; }
+    // Over what is behind, with premultiplied alpha; a vertex of alpha 0 adds its colour, so additive and normal quads
+    // can share a batch.
+    static SDL_BlendMode PremultipliedBlending();
 
     Region Locate(const PictureData& picture, std::size_t level);
+    // Where `Locate` would put it, without loading it: the texture may be missing.
+    Region Place(const PictureData& picture, std::size_t level) const;
     // Plain white, from the page last used, so that it never ends a batch.
     Region White();
     // Null when there is no room for it before `ForgetGlyphs`.

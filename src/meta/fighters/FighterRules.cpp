@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "core/state/ClassPlayerPreft.h"
 #include "core/util/Numbers.h"
@@ -18,7 +21,28 @@ using namespace ClassPlayerPreft;
 constexpr float kSaleFactor = 0.8f;
 constexpr int kLevelsEachPowerStep = 2, kLevelsEachLimitStep = 3;
 
-Data Shop() { return Data::Load("fighters/shop.json"); }
+struct ShopTerms {
+    std::vector<int> levelToActiveFighter, PriceVideoCoin;
+    int PriceVideoGem = 0;
+};
+
+const ShopTerms& Shop() {
+    static const ShopTerms terms = [] {
+        const Data shop = Data::Load("fighters/shop.json");
+        ShopTerms read;
+        for (const auto& [key, list] : {std::pair{"levelToActiveFighter", &read.levelToActiveFighter},
+                                        {"PriceVideoCoin", &read.PriceVideoCoin}}) {
+            shop.Require(key, *list);
+            if (std::ssize(*list) != kFighterCount) shop[key].Fail("needs an entry for each fighter");
+            for (int fighter = 0; fighter < kFighterCount; ++fighter) {
+                if ((*list)[std::size_t(fighter)] < 0) shop[key][fighter].Fail("can't be below 0");
+            }
+        }
+        shop.Require("PriceVideoGem", read.PriceVideoGem, 0, std::numeric_limits<int>::max());
+        return read;
+    }();
+    return terms;
+}
 
 StoredInt LevelKey(int fighter, Track track) { return (track == Track::Power ? kPower : kLimitLevel)[fighter]; }
 
@@ -53,8 +77,8 @@ int UpgradeTrack::VideosWatched() const { return StoredInt(VideoKeyName(record.i
 int UpgradeTrack::VideosLeft() const { return Step().countVideoAds - VideosWatched(); }
 
 int UpgradeTrack::FullPrice() const {
-    const Data eachVideo = CostsGems() ? Shop()["PriceVideoGem"] : Shop()["PriceVideoCoin"][record.id_Fighter];
-    return Step().value - VideosWatched() * eachVideo.Int();
+    const int eachVideo = CostsGems() ? Shop().PriceVideoGem : Shop().PriceVideoCoin.at(std::size_t(record.id_Fighter));
+    return Step().value - VideosWatched() * eachVideo;
 }
 
 int UpgradeTrack::SalePrice() const { return RoundToInt(float(FullPrice()) * kSaleFactor); }
@@ -80,7 +104,9 @@ void GrantOwnership(int fighter) {
     StoredInt(kFighterOwned[fighter].Name() + "_countEnemy").Set(GetQuest(kKills));
 }
 
-int LevelToBuyFighter(int fighter) { return Shop()["levelToActiveFighter"][fighter].Int(); }
+int LevelToBuyFighter(int fighter) { return Shop().levelToActiveFighter.at(std::size_t(fighter)); }
+
+void ReadFighterShop() { Shop(); }
 
 bool DeservesBuyBadge(int fighter) {
     const InfoFighter& record = FighterData::Records().at(fighter);

@@ -52,6 +52,8 @@ bool OwnsFighter(int fighter);
 void GrantOwnership(int fighter);
 // How many campaign levels must be cleared before a fighter is sold for coins or gems.
 int LevelToBuyFighter(int fighter);
+// Reads the shop's terms, `data/fighters/shop.json`, which the rules above read the first time they need them.
+void ReadFighterShop();
 // Whether to draw the player's eye to a fighter that is for sale.
 bool DeservesBuyBadge(int fighter);
 

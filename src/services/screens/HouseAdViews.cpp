@@ -6,6 +6,7 @@
 #include "core/screens/ManagerUIHome.h"
 #include "core/screens/ManagerUIIngame.h"
 #include "core/state/ClassPlayerPreft.h"
+#include "core/state/GameTypes.h"
 #include "core/texts/LocalizationManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Data.h"
@@ -46,15 +47,31 @@ Ground GroundUnder(const Rect& area, const Object& object) {
 
 }  // namespace
 
+const std::vector<TipCard::Tip>& TipCard::Tips() {
+    static const std::vector<Tip> tips = [] {
+        const Data file = Data::Load("services/tips.json");
+        std::vector<Tip> read;
+        for (const Data& row : file.Items()) {
+            Tip& tip = read.emplace_back();
+            row.Require("picture", tip.picture);
+            row.Require("text", tip.text);
+            row.Optional("fromLevel", tip.fromLevel, 0, kCampaignLevelCount);
+        }
+        // The turn would never end for a new player who agreed.
+        if (read.empty() || read.front().fromLevel != 0) file.Fail("needs a first tip for everybody");
+        return read;
+    }();
+    return tips;
+}
+
 void TipCard::ShowNext() {
-    const Data tips = Data::Load("services/tips.json");
-    const auto next = [&] { return tips[int(unsigned(kNextTip.Add(1) - 1) % unsigned(tips.Size()))]; };
-    Data tip = next();
-    while (HouseConsent::HasAgreed() && tip.Get("fromLevel", 0) > std::max(0, ClassPlayerPreft::LevelName.Get()))
-        tip = next();
-    picture->picture = Picture(tip["picture"].String());
-    title->text = Tr(tip["text"].String() + "Title");
-    if (body) body->text = Tr(tip["text"].String());
+    const std::vector<Tip>& tips = Tips();
+    const auto next = [&] { return tips[std::size_t(unsigned(kNextTip.Add(1) - 1) % unsigned(tips.size()))]; };
+    Tip tip = next();
+    while (HouseConsent::HasAgreed() && tip.fromLevel > std::max(0, ClassPlayerPreft::LevelName.Get())) tip = next();
+    picture->picture = Picture(tip.picture);
+    title->text = Tr(tip.text + "Title");
+    if (body) body->text = Tr(tip.text);
 }
 
 void HouseAdScreen::Open() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+#include <vector>
 #include "core/screens/FormBase.h"
+
 #include "platform/Ads.h"
 
 namespace hf {
@@ -17,6 +20,13 @@ public:
 
     // Moves on to the next tip. With the player's consent, tips about what is still locked are skipped.
     void ShowNext();
+
+    // `data/services/tips.json`, read whole the first time.
+    struct Tip {
+        std::string picture, text;
+        int fromLevel = 0;
+    };
+    static const std::vector<Tip>& Tips();
 };
 
 // A full-screen ad. The game is suspended behind it.

@@ -9,14 +9,24 @@ namespace hf {
 
 void InfoGiftDailyChalenger::OnCreate() {
     Current = this;
+    tables = ReadTables();
+}
+
+std::array<InfoGiftDailyChalenger::Table, 3> InfoGiftDailyChalenger::ReadTables() {
     const Data file = Data::Load("daily_rewards.json");
     const auto column = [&](const std::string& name) {
         if (file[name].Size() != kCampaignLevelCount + 1) file[name].Fail("needs an entry for every campaign progress");
-        return file[name].As<std::vector<int>>();
+        auto counts = file[name].As<std::vector<int>>();
+        for (int progress = 0; progress <= kCampaignLevelCount; ++progress) {
+            if (counts[std::size_t(progress)] < 0) file[name][progress].Fail("can't be below 0");
+        }
+        return counts;
     };
+    std::array<Table, 3> read;
     for (std::size_t i = 0; const std::string run : {"Free", "X2", "X4"}) {
-        tables[i++] = {column("coint" + run), column("gem" + run), column("card" + run)};
+        read[i++] = {column("coint" + run), column("gem" + run), column("card" + run)};
     }
+    return read;
 }
 
 void InfoGiftDailyChalenger::SetGiftDailyChalenger() {

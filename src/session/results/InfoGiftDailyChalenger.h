@@ -19,12 +19,14 @@ public:
     // Chooses and stores the reward of the stored kind of run, at the player's campaign progress.
     void SetGiftDailyChalenger();
 
-private:
     // By campaign progress.
     struct Table {
         std::vector<int> coins, gems, cards;
     };
     // For the free, the doubled and the fourfold run.
+    static std::array<Table, 3> ReadTables();
+
+private:
     std::array<Table, 3> tables;
 };
 

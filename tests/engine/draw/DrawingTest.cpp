@@ -266,6 +266,48 @@ TEST_F(DrawingTest, BeneathAVeilWhatMovesIsKeptUntilSomethingChanges) {
     EXPECT_THAT(At(drifting.Position()), Shows(kRed));
 }
 
+TEST_F(DrawingTest, AnUprightPictureShowsAsItDidWholeWhileFillingOnlyWhatCanShow) {
+    Object& canvas = AddCanvas();
+    canvas.AddChild("Backdrop").Stretch().Add<Image>(Picture(), kBlue);
+    // A sparse field of stars, whose hull leaves most of its rectangle out.
+    Object& stars = canvas.AddChild("Stars").SetSize({700.f, 700.f});
+    stars.Add<Image>("map/stars", kGreen.WithAlpha(0.8f));
+    Draw();
+    const Screenshot upright = shot;
+    const double covered = display->GetRenderer().ScreensCovered() - 1.0;
+
+    // Turned half round, it is drawn as one quad, and shows the same turned about the viewport's centre.
+    stars.SetLocalRotation(180.f);
+    Draw();
+    EXPECT_LT(covered, 0.5 * (display->GetRenderer().ScreensCovered() - 1.0));
+    int worst = 0;
+    for (int y = 0; y < viewport.height; ++y) {
+        for (int x = 0; x < viewport.width; ++x) {
+            const Color a = upright.At(viewport.left + x, y);
+            const Color b = shot.At(viewport.left + viewport.width - 1 - x, viewport.height - 1 - y);
+            worst = std::max(
+                worst,
+                int(std::lround(255.f * std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}))));
+        }
+    }
+    EXPECT_LE(worst, 3);
+
+    // An opaque sky over the whole viewport hides the clear, and the bars beside it are still cleared.
+    canvas.AddChild("Sky").Stretch().Add<Image>("title/sky").keepAspect = false;
+    Draw();
+    EXPECT_NEAR(display->GetRenderer().ScreensCovered(), 3.0, 0.6);
+    EXPECT_THAT(shot.At(viewport.left - 1, 9), Shows(Color::Bytes(0x07, 0x05, 0x18)));
+    EXPECT_THAT(shot.At(viewport.left, 9), testing::Not(Shows(Color::Bytes(0x07, 0x05, 0x18))));
+
+    // Kept, the unblended sky and the stars sampled as they were look the same, and the bars are still cleared. The
+    // plain backdrop took another page's white with the sky, and what lay over it waits for it to settle.
+    const Screenshot live = shot;
+    for (std::uint64_t frame = 0; frame <= 2 * KeptLayer::kSettleFrames + 1; ++frame) Draw();
+    EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.1);
+    EXPECT_LE(Difference(shot, live), 2);
+    EXPECT_THAT(shot.At(viewport.left - 1, 9), Shows(Color::Bytes(0x07, 0x05, 0x18)));
+}
+
 TEST_F(DrawingTest, TextSurvivesTheGlyphAreaFillingUp) {
     Object& canvas = AddCanvas();
     canvas.AddChild("Label", {0.f, 500.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;

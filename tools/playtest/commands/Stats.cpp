@@ -72,6 +72,19 @@ std::size_t Over(const std::vector<double>& times, double limit) {
     return std::size_t(std::ranges::count_if(times, [limit](double time) { return time > limit; }));
 }
 
+// How many times over the frames of each screen in front cover the viewport.
+Answer CoveredByScreen(const Session::Measures& measures) {
+    Answer screens = Answer::array();
+    for (const auto& [front, covered] : measures.screensCoveredBy) {
+        screens.push_back({{"screen", front.name},
+                           {"backdrop", front.backdrop},
+                           {"frames", covered.size()},
+                           {"coveredMean", Mean(covered)},
+                           {"coveredMax", Percentile(covered, 100)}});
+    }
+    return screens;
+}
+
 const Command stats("stats", [](Session& session, const Words&) {
     const auto measures = std::exchange(session.measures, {.errorsBefore = Errors::Count()});
     return Answer{{"steps", measures.stepMs.size()},
@@ -90,6 +103,7 @@ const Command stats("stats", [](Session& session, const Words&) {
                   {"drawCalls", measures.drawCalls},
                   {"screensCoveredMean", Mean(measures.screensCovered)},
                   {"screensCoveredMax", Percentile(measures.screensCovered, 100)},
+                  {"screensCoveredBy", CoveredByScreen(measures)},
                   {"textureMiB", Rounded(double(measures.textureBytes) / double(1 << 20))},
                   {"peakMiB", Rounded(StatusMiB("VmHWM"))},
                   {"renderer", measures.renderer},
