@@ -58,69 +58,84 @@ bool Batch::ViewportCovered() const {
     return coveredTo >= viewportSize.y;
 }
 
-Batch::Run& Batch::RunFor(SDL_Texture* quadTexture, Blend quadBlend, bool nearest, const Rect& bounds) {
+Batch::Run& Batch::RunFor(const KeptLayer::Quad& quad, std::size_t quadClip) {
     // The earliest run that it may join leaves the later ones free for what follows.
     const bool premultiplied = textures.Premultiplied();
     Run* joined = nullptr;
     for (std::size_t passed = 0; passed < std::min(runCount, kRunsPassed); ++passed) {
         Run& run = runs[runCount - 1 - passed];
-        if (run.texture == quadTexture && run.clip == clip && MayJoin(run.blend, quadBlend, premultiplied)) {
+        if (run.texture == quad.texture && run.clip == quadClip && MayJoin(run.blend, quad.blend, premultiplied)) {
             joined = &run;
         }
-        if (run.bounds.Overlaps(bounds)) break;
+        if (run.bounds.Overlaps(quad.pixels)) break;
     }
     if (joined) {
-        joined->bounds = Union(joined->bounds, bounds);
-        joined->nearest = joined->nearest && nearest;
+        joined->bounds = Union(joined->bounds, quad.pixels);
+        joined->nearest = joined->nearest && quad.nearest;
         return *joined;
     }
     if (runCount == runs.size()) runs.emplace_back();
     Run& run = runs[runCount++];
-    run.texture = quadTexture;
-    run.blend = quadBlend;
-    run.nearest = nearest;
-    run.clip = clip;
-    run.bounds = bounds;
+    run.texture = quad.texture;
+    run.blend = quad.blend;
+    run.nearest = quad.nearest;
+    run.clip = quadClip;
+    run.bounds = quad.pixels;
     run.vertices.clear();
     run.indices.clear();
     return run;
 }
 
 void Batch::Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& corners, const Rect& pixels,
-                Blend quadBlend, bool nearest) {
+                Blend quadBlend, bool nearest, bool solid) {
     if (clips.empty()) return;
     // What the quad can change: its bounds, a pixel wider for the rounding of its edges, within the clip.
     const SDL_Rect& area = clips[clip];
     const Vec2 clipMin(area.x, area.y), clipMax(area.x + area.w, area.y + area.h);
     const Rect bounds{glm::max(pixels.min - 1.f, clipMin), glm::min(pixels.max + 1.f, clipMax)};
     if (bounds.min.x >= bounds.max.x || bounds.min.y >= bounds.max.y) return;
+    quads.push_back({.texture = quadTexture,
+                     .corners = corners,
+                     .pixels = bounds,
+                     .shown = {glm::max(pixels.min, clipMin), glm::min(pixels.max, clipMax)},
+                     .clip = area,
+                     .blend = quadBlend,
+                     .nearest = nearest,
+                     .solid = solid});
+    quadClips.push_back(clip);
+}
 
-    const Rect shown{glm::max(pixels.min, clipMin), glm::min(pixels.max, clipMax)};
+void Batch::Emit(const KeptLayer::Quad& quad, std::size_t quadClip) {
+    const Rect& shown = quad.shown;
     pixelsCovered += double(std::max(0.f, shown.Size().x)) * double(std::max(0.f, shown.Size().y));
     // An opaque quad is upright, so its bounds are what it covers.
-    if (quadBlend == Blend::Opaque && shown.min.x <= 0.f && shown.max.x >= viewportSize.x) opaqueRows.push_back(shown);
+    if (quad.blend == Blend::Opaque && shown.min.x <= 0.f && shown.max.x >= viewportSize.x) opaqueRows.push_back(shown);
 
     const bool premultiplied = textures.Premultiplied();
-    Run& run = RunFor(quadTexture, quadBlend, nearest, bounds);
+    Run& run = RunFor(quad, quadClip);
     const int first = int(run.vertices.size());
-    for (const auto& [position, uv, color] : corners) {
+    for (const auto& [position, uv, color] : quad.corners) {
         run.vertices.push_back({{position.x, position.y},
-                                premultiplied ? Premultiplied(color, quadBlend) : Straight(color),
+                                premultiplied ? Premultiplied(color, quad.blend) : Straight(color),
                                 {uv.x, uv.y}});
     }
     for (int corner : {0, 1, 2, 0, 2, 3}) run.indices.push_back(first + corner);
 }
 
-void Batch::SetClip(const Rect& pixels) {
-    const Vec2 min = glm::round(pixels.min), size = glm::round(pixels.max) - min;
-    const SDL_Rect area{int(min.x), int(min.y), int(size.x), int(size.y)};
-    clip =
-        std::size_t(std::ranges::find_if(clips, [&](const SDL_Rect& known) { return SDL_RectEquals(&known, &area); }) -
-                    clips.begin());
-    if (clip == clips.size()) clips.push_back(area);
+std::size_t Batch::ClipIndex(const SDL_Rect& area) {
+    const auto known =
+        std::ranges::find_if(clips, [&](const SDL_Rect& other) { return SDL_RectEquals(&other, &area); });
+    if (known != clips.end()) return std::size_t(known - clips.begin());
+    clips.push_back(area);
+    return clips.size() - 1;
 }
 
-void Batch::Flush() {
+void Batch::SetClip(const Rect& pixels) {
+    const Vec2 min = glm::round(pixels.min), size = glm::round(pixels.max) - min;
+    clip = ClipIndex({int(min.x), int(min.y), int(size.x), int(size.y)});
+}
+
+void Batch::DrawRuns() {
     if (std::exchange(clearPending, false) && !(clearMayBeSkipped && ViewportCovered())) SDL_RenderClear(renderer);
     std::size_t clipSet = clips.size();
     for (std::size_t i = 0; i < runCount; ++i) {
@@ -145,9 +160,61 @@ void Batch::Flush() {
         ++drawCalls;
     }
     runCount = 0;
+}
+
+void Batch::KeepOnlyClipInForce() {
     // The clip in force goes on for what is added next.
     if (clip < clips.size()) clips = {clips[clip]};
     clip = 0;
+}
+
+void Batch::Flush() {
+    for (std::size_t i = 0; i < quads.size(); ++i) Emit(quads[i], quadClips[i]);
+    quads.clear();
+    quadClips.clear();
+    DrawRuns();
+    KeepOnlyClipInForce();
+    flushed = true;
+}
+
+void Batch::EndFrame() {
+    const Vec2 size = viewportSize;
+    const KeptLayer::Plan plan = kept.Sort(quads, size, !flushed, textures.Generation());
+    flushed = false;
+    if (!plan.use) {
+        Flush();
+        flushed = false;
+        return;
+    }
+    const auto emit = [&](bool isKept) {
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            if (plan.kept[i] == isKept) Emit(quads[i], quadClips[i]);
+        }
+        DrawRuns();
+    };
+    if (plan.redraw) {
+        emit(true);
+        kept.Take(size);
+    } else {
+        // The picture replaces all that lies beneath it, texel for pixel, so that nothing need be cleared under it.
+        const SDL_Rect whole{0, 0, int(size.x), int(size.y)};
+        const Rect pixels{{0.f, 0.f}, size};
+        const KeptLayer::Quad copy{.texture = kept.Picture(),
+                                   .corners = {{{{0.f, 0.f}, {0.f, 0.f}, kWhite},
+                                                {{size.x, 0.f}, {1.f, 0.f}, kWhite},
+                                                {size, {1.f, 1.f}, kWhite},
+                                                {{0.f, size.y}, {0.f, 1.f}, kWhite}}},
+                                   .pixels = pixels,
+                                   .shown = pixels,
+                                   .clip = whole,
+                                   .blend = Blend::Opaque,
+                                   .nearest = true};
+        Emit(copy, ClipIndex(whole));
+    }
+    emit(false);
+    quads.clear();
+    quadClips.clear();
+    KeepOnlyClipInForce();
 }
 
 }  // namespace hf

@@ -5,16 +5,18 @@
 #include <array>
 #include <vector>
 
+#include "engine/draw/KeptLayer.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/Textures.h"
 
 namespace hf {
 
 // Gathers the quads of a frame into runs that SDL draws in one call each. A quad joins an earlier run of its texture
-// and clip when it overlaps nothing drawn since, so what shows is as if every quad were drawn in order.
+// and clip when it overlaps nothing drawn since, so what shows is as if every quad were drawn in order. What stays the
+// same from frame to frame is drawn from the kept layer.
 class Batch {
 public:
-    explicit Batch(SDL_Renderer* target) : textures(target), renderer(target) {}
+    explicit Batch(SDL_Renderer* target) : textures(target), kept(target), renderer(target) {}
 
     Textures textures;
     int drawCalls = 0;
@@ -25,13 +27,17 @@ public:
     // and opaque quads cover all of `viewport` (in pixels) before the first draw.
     void StartFrame(Vec2 viewport, bool mayLeaveUncleared);
     // Positions are viewport pixels and `uv` are texture coordinates; `pixels` are the corners' bounds. `nearest`:
-    // sampling the nearest texel shows what filtering would.
+    // sampling the nearest texel shows what filtering would. `solid` is for a quad of plain colour.
     void Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& corners, const Rect& pixels,
-             Blend quadBlend, bool nearest);
+             Blend quadBlend, bool nearest, bool solid = false);
     // Cuts the quads added from now on.
     void SetClip(const Rect& pixels);
-    // Draws all that was added.
+    // Draws all that was added, before something that it uses changes; the frame is then drawn without its kept layer.
     void Flush();
+    // Draws the rest of the frame.
+    void EndFrame();
+    // What the kept layer takes on the graphics card, in bytes.
+    std::size_t KeptBytes() const { return kept.Bytes(); }
 
 private:
     struct Run {
@@ -44,15 +50,26 @@ private:
         std::vector<int> indices;
     };
 
-    Run& RunFor(SDL_Texture* quadTexture, Blend quadBlend, bool nearest, const Rect& bounds);
+    Run& RunFor(const KeptLayer::Quad& quad, std::size_t quadClip);
+    // Counts what the quad covers, and puts it in a run.
+    void Emit(const KeptLayer::Quad& quad, std::size_t quadClip);
+    // Draws the runs, after the clear if it is still owed.
+    void DrawRuns();
     // Whether the opaque quads so far leave no pixel of the viewport uncovered.
     bool ViewportCovered() const;
+    std::size_t ClipIndex(const SDL_Rect& area);
+    // Once all that was added has been drawn.
+    void KeepOnlyClipInForce();
 
+    KeptLayer kept;
     SDL_Renderer* renderer;
+    std::vector<KeptLayer::Quad> quads;  // Of this frame, in order.
+    bool flushed = false;                // Since the frame began.
     std::vector<Run> runs;  // The first `runCount` are in use; the others keep their room for the next frame.
     std::size_t runCount = 0;
-    std::vector<SDL_Rect> clips;  // Each once, in this frame.
-    std::size_t clip = 0;         // In force.
+    std::vector<SDL_Rect> clips;         // Each once, in this frame.
+    std::size_t clip = 0;                // In force.
+    std::vector<std::size_t> quadClips;  // Of each of `quads`, in `clips`.
     Vec2 viewportSize{};
     bool clearPending = false, clearMayBeSkipped = false;
     std::vector<Rect> opaqueRows;  // Of this frame's opaque quads that span the viewport's width, in pixels.

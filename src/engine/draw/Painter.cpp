@@ -143,7 +143,7 @@ void Painter::DrawQuad(Picture picture, const Quad& corners, Blend blend) {
     if (!picture || mostAlpha * opacity <= 0.f || !IsVisible(BoundsOf(corners))) return;
     const PictureData& data = *picture.Baked();
     // Every texel that plain white can read is alike.
-    if (data.baked.images.empty()) return Emit(batch.textures.White(), corners, blend, true);
+    if (data.baked.images.empty()) return Emit(batch.textures.White(), corners, blend, true, true);
     const Sampling sampling = SamplingFor(data, corners);
     Emit(batch.textures.Locate(data, sampling.level), corners, blend, sampling.nearest);
 }
@@ -187,11 +187,11 @@ Quad Painter::Placed(const Region& region, const Quad& corners) const {
     return placed;
 }
 
-void Painter::Emit(const Region& region, const Quad& corners, Blend blend, bool nearest) {
+void Painter::Emit(const Region& region, const Quad& corners, Blend blend, bool nearest, bool solid) {
     Quad placed = Placed(region, corners);
     for (Corner& corner : placed) corner.color.a *= opacity;
     const Rect pixels = BoundsOf(placed);
-    if (CoversAPixelCentre(pixels)) batch.Add(region.texture, placed, pixels, blend, nearest);
+    if (CoversAPixelCentre(pixels)) batch.Add(region.texture, placed, pixels, blend, nearest, solid);
 }
 
 float Painter::PixelsPerUnit(const Transform& transform) const {

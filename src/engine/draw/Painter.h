@@ -73,7 +73,9 @@ private:
     Sampling SamplingFor(const PictureData& picture, const std::array<Corner, 4>& corners) const;
     // The corners in viewport pixels and texture coordinates.
     std::array<Corner, 4> Placed(const Region& region, const std::array<Corner, 4>& corners) const;
-    void Emit(const Region& region, const std::array<Corner, 4>& corners, Blend blend, bool nearest);
+    // `solid` is for a quad of plain colour.
+    void Emit(const Region& region, const std::array<Corner, 4>& corners, Blend blend, bool nearest,
+              bool solid = false);
 
     Batch& batch;
     Transform view;           // From the world to viewport pixels, y down.

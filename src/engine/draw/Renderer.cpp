@@ -72,7 +72,7 @@ void Renderer::Draw(const Viewport& viewport) {
     SDL_RenderSetViewport(renderer.get(), &area);
     Painter painter(*batch);
     Drawable::DrawAll(painter);
-    batch->Flush();
+    batch->EndFrame();
     SDL_RenderSetClipRect(renderer.get(), nullptr);
     SDL_RenderSetViewport(renderer.get(), nullptr);
 
@@ -101,7 +101,7 @@ double Renderer::ScreensCovered() const {
 
 int Renderer::LoadedPages() const { return batch->textures.LoadedPages(); }
 
-std::size_t Renderer::TextureBytes() const { return batch->textures.LoadedBytes(); }
+std::size_t Renderer::TextureBytes() const { return batch->textures.LoadedBytes() + batch->KeptBytes(); }
 
 std::string Renderer::Name() const {
     SDL_RendererInfo info{};

@@ -75,6 +75,7 @@ Textures::Page& Textures::Use(std::size_t number) {
 
 void Textures::Unload(std::size_t number) {
     if (pages[number].texture) SDL_DestroyTexture(std::exchange(pages[number].texture, nullptr));
+    ++generation;
     if (number == glyphPage) ForgetGlyphs();
     if (number == lastPage) lastPage = glyphPage;
 }
@@ -138,6 +139,7 @@ const Textures::Glyph* Textures::Locate(const GlyphKey& key) {
 }
 
 void Textures::ForgetGlyphs() {
+    ++generation;
     glyphs.clear();
     shelves.clear();
 }

@@ -58,6 +58,8 @@ public:
     int LoadedPages() const;
     // What the loaded pages take on the graphics card, in bytes.
     std::size_t LoadedBytes() const;
+    // Changes whenever a page is freed or its glyphs are forgotten, when a region may come to hold something else.
+    std::uint64_t Generation() const { return generation; }
 
 private:
     struct Page {
@@ -83,6 +85,7 @@ private:
     std::size_t glyphPage = 0, lastPage = 0;
     int glyphAreaTop = 0;
     std::uint64_t frame = 0;
+    std::uint64_t generation = 0;
     std::vector<Shelf> shelves;
     std::map<GlyphKey, Glyph> glyphs;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/draw/Camera.h"
 #include "engine/draw/Display.h"
+#include "engine/draw/KeptLayer.h"
 #include "engine/draw/Line.h"
 #include "engine/draw/Particles.h"
 #include "engine/draw/ScrollingPicture.h"
@@ -179,6 +180,92 @@ TEST_F(DrawingTest, AFullScreenOpaqueBackdropHidesAllBelowItButNoLessACover) {
     }
 }
 
+// The largest difference of one colour channel between two frames.
+int Difference(const Screenshot& a, const Screenshot& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        if (i % 4 != 3) most = std::max(most, std::abs(int(a.pixels[i]) - int(b.pixels.at(i))));
+    }
+    return most;
+}
+
+// A screen that stays the same is drawn from the kept layer, looks as it did, and shows every change in the next frame.
+TEST_F(DrawingTest, AKeptLayerLooksTheSameAndShowsEveryChangeAtOnce) {
+    Object& canvas = AddCanvas();
+    canvas.AddChild("Ground").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack);
+    for (int haze = 0; haze < 3; ++haze) {
+        canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlue.WithAlpha(0.2f));
+    }
+    auto& label = canvas.AddChild("Label", {0.f, 300.f}).Add<Text>("Hen", TextStyle{.size = 90.f, .outline = 3.f});
+    label.color = kGreen;
+    Object& square = canvas.AddChild("Square", {0.f, -300.f}).SetSize({100.f, 100.f});
+    square.Add<Image>(Picture(), kRed);
+    const auto settle = [&] {
+        for (std::uint64_t frame = 0; frame <= KeptLayer::kSettleFrames + 1; ++frame) Draw();
+    };
+    Draw();
+    const Screenshot live = shot;
+    const double liveCover = display->GetRenderer().ScreensCovered();
+    ASSERT_GT(liveCover, 3.9);
+    settle();
+    EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.1);
+    EXPECT_LE(Difference(shot, live), 2);
+
+    // The words change.
+    const int inked = Count(kGreen);
+    label.text = "Hennery";
+    Draw();
+    EXPECT_GT(Count(kGreen), inked + 50);
+
+    // Something moves, or changes its colour, drawn live over the layer.
+    settle();
+    square.SetLocalPosition({200.f, -300.f});
+    Draw();
+    EXPECT_THAT(At(square.Position()), Shows(kRed));
+    EXPECT_THAT(At(canvas.AddChild("Where it was", {0.f, -300.f}).Position()), testing::Not(Shows(kRed)));
+    square.Find<Image>()->color = kGreen;
+    Draw();
+    EXPECT_THAT(At(square.Position()), Shows(kGreen));
+
+    // Once it stays, it is kept again, and what lies under the layer still shows through it where it should.
+    settle();
+    EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.1);
+    EXPECT_THAT(At(square.Position()), Shows(kGreen));
+}
+
+// Beneath a pop-up's veil, the picture is kept as it was while things move there, and drawn again when one changes.
+TEST_F(DrawingTest, BeneathAVeilWhatMovesIsKeptUntilSomethingChanges) {
+    Object& canvas = AddCanvas();
+    canvas.AddChild("Ground").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlue);
+    canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kGreen.WithAlpha(0.3f));
+    Object& drifting = canvas.AddChild("Drifting").SetSize({300.f, 300.f});
+    drifting.Add<Image>(Picture(), kRed);
+    auto& label = canvas.AddChild("Price", {0.f, 400.f}).Add<Text>("100", TextStyle{.size = 120.f});
+    Object& popup = canvas.AddChild("Popup").Stretch();
+    popup.AddChild("Veil").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack.WithAlpha(0.94f));
+    popup.AddChild("Panel").SetSize({500.f, 500.f}).Add<Image>(Picture(), kGreen);
+
+    float x = 0.f;
+    const auto step = [&] {
+        drifting.SetLocalPosition({x += 3.f, -400.f});
+        Draw();
+    };
+    for (std::uint64_t frame = 0; frame <= KeptLayer::kSettleFrames + 1; ++frame) step();
+    EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.1);
+    const Screenshot kept = shot;
+    step();
+    EXPECT_EQ(Difference(shot, kept), 0);
+
+    label.text = "900";
+    step();
+    EXPECT_GT(Difference(shot, kept), 0);
+
+    // Without the veil, all of it is live again.
+    popup.SetActive(false);
+    step();
+    EXPECT_THAT(At(drifting.Position()), Shows(kRed));
+}
+
 TEST_F(DrawingTest, AnUprightPictureShowsAsItDidWholeWhileFillingOnlyWhatCanShow) {
     Object& canvas = AddCanvas();
     canvas.AddChild("Backdrop").Stretch().Add<Image>(Picture(), kBlue);
@@ -211,6 +298,14 @@ TEST_F(DrawingTest, AnUprightPictureShowsAsItDidWholeWhileFillingOnlyWhatCanShow
     EXPECT_NEAR(display->GetRenderer().ScreensCovered(), 3.0, 0.6);
     EXPECT_THAT(shot.At(viewport.left - 1, 9), Shows(Color::Bytes(0x07, 0x05, 0x18)));
     EXPECT_THAT(shot.At(viewport.left, 9), testing::Not(Shows(Color::Bytes(0x07, 0x05, 0x18))));
+
+    // Kept, the unblended sky and the stars sampled as they were look the same, and the bars are still cleared. The
+    // plain backdrop took another page's white with the sky, and what lay over it waits for it to settle.
+    const Screenshot live = shot;
+    for (std::uint64_t frame = 0; frame <= 2 * KeptLayer::kSettleFrames + 1; ++frame) Draw();
+    EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.1);
+    EXPECT_LE(Difference(shot, live), 2);
+    EXPECT_THAT(shot.At(viewport.left - 1, 9), Shows(Color::Bytes(0x07, 0x05, 0x18)));
 }
 
 TEST_F(DrawingTest, TextSurvivesTheGlyphAreaFillingUp) {

@@ -113,5 +113,13 @@ const Command stats("stats", [](Session& session, const Words&) {
                   {"hash", HashOfGame()}};
 });
 
+// The kernel starts its count of the most that the process has held anew.
+const Command peak("peak reset", [](Session&, const Words& words) {
+    words.Choice(0, {"reset"});
+    std::ofstream clear("/proc/self/clear_refs");
+    if (!(clear << "5" << std::flush)) throw std::runtime_error("cannot reset the peak of memory held");
+    return Answer{};
+});
+
 }  // namespace
 }  // namespace hf::playtest

@@ -1,0 +1,196 @@
+#include "engine/draw/KeptLayer.h"
+
+#include "engine/base/Time.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace hf {
+namespace {
+
+// A veil darkens enough of what lies beneath it that what moves there need not be drawn again.
+constexpr float kLeastVeilAlpha = 0.75f;
+// A layer that nothing has been drawn from for this many frames is freed.
+constexpr std::uint64_t kFramesUnused = 60;
+
+// FNV-1a over the bytes of each value.
+class Key {
+public:
+    template <class T>
+    Key& Add(const T& value) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (std::size_t i = 0; i < sizeof value; ++i) hash = (hash ^ bytes[i]) * 0x100000001b3;
+        return *this;
+    }
+    std::uint64_t Value() const { return hash == 0 ? 1 : hash; }
+
+private:
+    std::uint64_t hash = 0xcbf29ce484222325;
+};
+
+// All that a quad shows.
+std::uint64_t FullKey(const KeptLayer::Quad& quad) {
+    Key key;
+    key.Add(quad.texture).Add(quad.blend).Add(quad.nearest).Add(quad.solid);
+    key.Add(quad.clip.x).Add(quad.clip.y).Add(quad.clip.w).Add(quad.clip.h);
+    for (const Painter::Corner& corner : quad.corners) {
+        key.Add(corner.position.x).Add(corner.position.y).Add(corner.uv.x).Add(corner.uv.y);
+        key.Add(corner.color.r).Add(corner.color.g).Add(corner.color.b).Add(corner.color.a);
+    }
+    return key.Value();
+}
+
+double Area(const Rect& pixels) { return double(pixels.Size().x) * double(pixels.Size().y); }
+
+bool IsVeil(const KeptLayer::Quad& quad, Vec2 size) {
+    if (!quad.solid || quad.blend != Blend::Normal) return false;
+    const Painter::Corner& first = quad.corners[0];
+    for (const Painter::Corner& corner : quad.corners) {
+        if (corner.color.a < kLeastVeilAlpha || corner.color.r != first.color.r || corner.color.g != first.color.g ||
+            corner.color.b != first.color.b) {
+            return false;
+        }
+    }
+    // Upright, and over the whole viewport.
+    const auto& c = quad.corners;
+    const bool upright = (c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x &&
+                          c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y) ||
+                         (c[0].position.y == c[3].position.y && c[1].position.y == c[2].position.y &&
+                          c[0].position.x == c[1].position.x && c[2].position.x == c[3].position.x);
+    return upright && quad.pixels.min.x <= 0.f && quad.pixels.min.y <= 0.f && quad.pixels.max.x >= size.x &&
+           quad.pixels.max.y >= size.y;
+}
+
+}  // namespace
+
+KeptLayer::KeptLayer(SDL_Renderer* target) : renderer(target) {}
+
+KeptLayer::~KeptLayer() { Free(); }
+
+void KeptLayer::Free() {
+    if (texture) SDL_DestroyTexture(texture);
+    texture = nullptr;
+    keptIdentity = 0;
+}
+
+std::size_t KeptLayer::Bytes() const { return texture ? std::size_t(width) * std::size_t(height) * 4 : 0; }
+
+void KeptLayer::Take(Vec2 size) {
+    const int w = int(size.x), h = int(size.y);
+    if (texture && (w != width || h != height)) Free();
+    if (!texture) {
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+        // Copied whole, pixel for pixel, over all that lies beneath.
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        width = w;
+        height = h;
+    }
+    // A strip at a time, so that little more than the picture itself is ever held for it.
+    constexpr int kStripRows = 64;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    std::vector<std::uint8_t> strip(std::size_t(w) * kStripRows * 4);
+    for (int y = 0; y < h; y += kStripRows) {
+        const int rows = std::min(kStripRows, h - y);
+        const SDL_Rect from{viewport.x, viewport.y + y, w, rows}, to{0, y, w, rows};
+        if (SDL_RenderReadPixels(renderer, &from, SDL_PIXELFORMAT_RGBA32, strip.data(), w * 4) != 0 ||
+            SDL_UpdateTexture(texture, &to, strip.data(), w * 4) != 0) {
+            keptIdentity = 0;
+            return;
+        }
+    }
+}
+
+bool KeptLayer::IsSettled(const Seen& state) const {
+    return frame - state.since >= kSettleFrames && (state.lastMoved == 0 || frame - state.lastMoved >= kSettleFrames);
+}
+
+KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool intact, std::uint64_t pictures) {
+    Plan plan;
+    const std::size_t count = quads.size();
+    const double screen = double(size.x) * double(size.y);
+
+    // The last veil: what lies beneath it is kept as it is.
+    std::size_t beneath = 0;
+    for (std::size_t i = count; i-- > 0;) {
+        if (IsVeil(quads[i], size)) {
+            beneath = i;
+            break;
+        }
+    }
+
+    std::swap(seen, seenBefore);
+    seen.clear();
+    std::vector<Seen*> states(count);
+    std::vector<std::uint64_t> keys(count);
+    std::vector<bool> settledNow(count);
+    double settled = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        keys[i] = FullKey(quads[i]);
+        auto [at, isNew] = seen.try_emplace(keys[i]);
+        if (isNew) {
+            const auto before = seenBefore.find(keys[i]);
+            at->second = before != seenBefore.end() && before->second.lastFrame + 1 == frame ? before->second
+                                                                                             : Seen{frame, frame, 0};
+            at->second.lastFrame = frame;
+        }
+        states[i] = &at->second;
+        settledNow[i] = IsSettled(*states[i]);
+        if (i < beneath || settledNow[i]) settled += Area(quads[i].pixels);
+    }
+
+    const std::uint64_t thisFrame = frame++;
+    const auto unused = [&] {
+        if (texture && lastUsed + kFramesUnused < thisFrame) Free();
+        return Plan{};
+    };
+    // Frames not drawn may have changed anything unseen: nothing counts as settled across them.
+    const std::uint64_t step = Time::Frame();
+    const bool skipped = step > lastStep + kMostStepsBetween;
+    lastStep = step;
+    if (skipped) {
+        keptIdentity = 0;
+        seen.clear();
+        return unused();
+    }
+    if (!intact) keptIdentity = 0;
+    if (!intact || settled < kLeastScreens * screen) return unused();
+
+    // What lies over a quad drawn live is drawn live too, so that both groups keep their order.
+    plan.kept.assign(count, false);
+    std::vector<Rect> live;
+    Rect liveBounds{};
+    Key identity;
+    identity.Add(pictures).Add(size.x).Add(size.y);
+    double keptArea = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Rect& pixels = quads[i].pixels;
+        const bool isSettled = i < beneath || settledNow[i];
+        const bool overLive = !live.empty() && liveBounds.Overlaps(pixels) &&
+                              std::ranges::any_of(live, [&](const Rect& area) { return area.Overlaps(pixels); });
+        if (!isSettled || overLive) {
+            if (isSettled) states[i]->lastMoved = thisFrame;
+            liveBounds = live.empty()
+                             ? pixels
+                             : Rect{glm::min(liveBounds.min, pixels.min), glm::max(liveBounds.max, pixels.max)};
+            live.push_back(pixels);
+            continue;
+        }
+        plan.kept[i] = true;
+        keptArea += Area(pixels);
+        // Beneath a veil, what moves is kept wherever it was when the layer was last drawn.
+        if (i >= beneath || settledNow[i]) identity.Add(keys[i]);
+    }
+    if (keptArea < kLeastScreens * screen) return unused();
+
+    plan.use = true;
+    plan.redraw = !texture || identity.Value() != keptIdentity;
+    keptIdentity = identity.Value();
+    lastUsed = thisFrame;
+    return plan;
+}
+
+}  // namespace hf

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw/Painter.h"
+
+namespace hf {
+
+// What a frame draws that has stayed the same for a while, from the ground up, kept as a picture of the viewport and
+// copied each frame, so that only what moves is filled again. A quad is known by all that it shows: its texture and
+// region, corners, colours, blending and clip, so any change at all, a label's words, a price, a language, a button
+// sinking, a list scrolling, a tween, makes a new quad, which is drawn live at once. What comes after a quad drawn live
+// and overlaps it is drawn live too, so every pixel sees its quads in their order.
+//
+// Beneath a veil, a plain colour over all of the screen that darkens what lies below it as a pop-up's backdrop does,
+// the picture is kept as it was when the veil came: what moves there is not drawn again. It is drawn again when
+// something that stays there changes: a picture, a word or a colour that appears, goes or moves.
+class KeptLayer {
+public:
+    struct Quad {
+        SDL_Texture* texture = nullptr;
+        std::array<Painter::Corner, 4> corners;
+        Rect pixels;  // What it can change: its bounds, a pixel wider, within its clip.
+        Rect shown;   // What it covers: its bounds within its clip.
+        SDL_Rect clip{};
+        Blend blend = Blend::Normal;
+        bool nearest = false;  // Sampling the nearest texel shows what filtering would.
+        bool solid = false;
+    };
+
+    // Which quads of a frame are kept, and whether the picture must be taken again.
+    struct Plan {
+        bool use = false;     // Otherwise every quad is drawn live.
+        bool redraw = false;  // The picture is out of date: the kept quads are drawn, and then `Take` it.
+        std::vector<bool> kept;
+    };
+
+    explicit KeptLayer(SDL_Renderer* renderer);
+    ~KeptLayer();
+    KeptLayer(const KeptLayer&) = delete;
+    KeptLayer& operator=(const KeptLayer&) = delete;
+
+    // Sorts the quads of a frame over a viewport of `size`. `intact` is false when part of the frame has already been
+    // drawn, as when the glyphs had to be made again: then nothing is kept, and the layer is drawn anew next time.
+    // `pictures` changes whenever what a texture holds may have changed.
+    Plan Sort(const std::vector<Quad>& quads, Vec2 size, bool intact, std::uint64_t pictures);
+    // Takes the picture from the frame drawn so far, which must hold the kept quads and nothing else, over a viewport
+    // of `size`. It is read back rather than drawn into a texture of its own, which the driver would keep memory for.
+    void Take(Vec2 size);
+    SDL_Texture* Picture() const { return texture; }
+    // What the layer's texture takes on the graphics card, in bytes.
+    std::size_t Bytes() const;
+
+    // How many frames a quad must have been the same before it is kept.
+    static constexpr std::uint64_t kSettleFrames = 20;
+    // The most game steps between two drawn frames, as when a slow frame is caught up, across which what was kept is
+    // still trusted; past that, as when frames are drawn only now and then, all is drawn live until it settles again.
+    static constexpr std::uint64_t kMostStepsBetween = 4;
+    // The least that the kept quads must cover, in screens, for copying them to pay.
+    static constexpr double kLeastScreens = 1.25;
+
+private:
+    struct Seen {
+        std::uint64_t since = 0;      // Since when it has been drawn unchanged in every frame.
+        std::uint64_t lastFrame = 0;  // In which it was last drawn.
+        std::uint64_t lastMoved = 0;  // In which it was last drawn after the layer for lying over what moves.
+    };
+
+    bool IsSettled(const Seen& state) const;
+    void Free();
+
+    SDL_Renderer* renderer;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    std::uint64_t frame = 1;
+    std::uint64_t lastUsed = 0;
+    std::uint64_t lastStep = 0;      // The game's step when a frame was last drawn.
+    std::uint64_t keptIdentity = 0;  // Of the quads whose picture the texture holds; 0 when it holds none.
+    std::unordered_map<std::uint64_t, Seen> seen, seenBefore;
+};
+
+}  // namespace hf
