@@ -13,10 +13,6 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Werror -Wno-missing-field-i
 # GCC 12 sees overlaps that are not there in optimised string concatenation.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict)
-    # and, under the sanitizers, uninitialised members in std::regex's own automaton.
-    if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
-        add_compile_options(-Wno-maybe-uninitialized)
-    endif()
 endif()
 add_compile_definitions(_GLIBCXX_ASSERTIONS HENFALL_VERSION="${PROJECT_VERSION}")
 

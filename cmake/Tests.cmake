@@ -7,6 +7,9 @@ list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
 # The window player's eyes are tested on pictures, with no display.
 add_program(henfall_tests henfall_game ${test_sources} tools/window_player/Eyes.cpp tools/window_player/Frame.cpp)
 target_include_directories(henfall_tests PRIVATE tests)
+# GCC 12, under the sanitizers, sees uninitialised members in std::regex's own automaton, which only this file uses.
+set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/app/DamagedTablesTest.cpp PROPERTIES COMPILE_OPTIONS
+                            "$<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Sanitize>>:-Wno-maybe-uninitialized>")
 target_link_libraries(henfall_tests PRIVATE gmock gtest gtest_main cpp-httplib)
 # Some tests read the sources and the play scripts.
 target_compile_definitions(henfall_tests PRIVATE HENFALL_SOURCES="${PROJECT_SOURCE_DIR}/src")

@@ -109,8 +109,8 @@ void AddBelongings(std::vector<StoredRange>& ranges) {
 
 void AddRewards(std::vector<StoredRange>& ranges) {
     ranges.push_back(Whole(Calendar::CountDay, 0, Calendar::kDays - 1));
-    // A day's free spins of the wheel: one, and one more for each VIP level that grants them; a new day and a claimed
-    // level each add one to what is left.
+    // The wheel's free spins: a new day sets what is left to one more than the total, which starts at one and grows by
+    // each claimed VIP level's new spins; such a claim also adds one to what is left.
     int spins = 1;
     for (int level = 1; level <= VipStatic::kTopLevel; ++level) spins += VipStatic::LevelAt(level).receiveTimespin;
     ranges.push_back(Whole(VipStatic::TotalSpin, 1, spins));

@@ -45,10 +45,13 @@ TEST_F(StoreRepairTest, KeepsTheNumberThatAnOddValueHoldsInItsOwnTypeAndRange) {
         {"hesodame0", -1.f, std::nullopt},
         {"hesodame0", "inf", std::nullopt},
         {"countday", 27.9f, 27},
-        // One free spin a day, and one more for each of the two VIP levels that grant one.
+        // A total of one, and one more for each of the two VIP levels that grant a spin; what is left reaches at most
+        // one more than that, and the bound leaves room above it.
         {"TotalSpin", INT_MAX, 3},
         {"TotalSpin", 0, 1},
         {"CurrentSpin", -4, 0},
+        {"CurrentSpin", 4, 4},
+        {"CurrentSpin", INT_MAX, 14},
     };
     for (const Case& odd : cases) {
         Store::DeleteAll();
