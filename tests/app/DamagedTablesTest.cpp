@@ -60,7 +60,7 @@ TEST_F(DamagedTablesTest, EveryShippedTableStopsTheStartOnABadNumber) {
     const std::regex number(R"re(([:\[,]\s*)(-?\d+(\.\d+)?)|(=")(-?\d+(\.\d+)?)")re");
     int tables = 0;
     for (const std::string& file : Data::List("")) {
-        std::string text = ReadFile(Paths::Data() / file);
+        std::string text = Data::ReadText(file);
         if (file.starts_with("Xml/")) {
             const auto entry = text.find("</", text.find("?>"));
             ASSERT_NE(entry, std::string::npos) << file;
@@ -142,7 +142,7 @@ TEST_F(DamagedTablesTest, RefusesWhatNoPlayCouldUse) {
         {"services/tips.json", "\"AdDodge\"}", "\"AdDodge\", \"fromLevel\": 3}", "needs a first tip for everybody"},
     };
     for (const Case& bad : cases) {
-        std::string text = ReadFile(Paths::Data() / bad.file);
+        std::string text = Data::ReadText(bad.file);
         ASSERT_NE(text.find(bad.shipped), std::string::npos) << bad.file << " lacks " << bad.shipped;
         for (auto at = text.find(bad.shipped); at != std::string::npos;
              at = text.find(bad.shipped, at + std::string_view(bad.damaged).size())) {

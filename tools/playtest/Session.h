@@ -68,8 +68,8 @@ private:
 
     const int width, height;
     const bool windowed;
-    std::unique_ptr<Display> display;
-    FrontScreen front;  // Made when something is first drawn.
+    std::unique_ptr<Display> display;  // Made when something is first drawn.
+    FrontScreen front;
     bool fingerDown = false;
 };
 
