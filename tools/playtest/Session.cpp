@@ -52,6 +52,7 @@ void Session::Step() {
         Draw().Present();
     }));
     measures.frameCpuMs.push_back(CpuMilliseconds() - cpuBefore);
+    measures.frameCpuMsBy[drawnFront].push_back(measures.frameCpuMs.back());
 }
 
 void Session::Wait(float seconds) {
@@ -82,7 +83,8 @@ Renderer& Session::Draw() {
     const Renderer& renderer = display->GetRenderer();
     measures.drawCalls = std::max(measures.drawCalls, renderer.DrawCalls());
     measures.screensCovered.push_back(renderer.ScreensCovered());
-    measures.screensCoveredBy[front.Next()].push_back(renderer.ScreensCovered());
+    drawnFront = front.Next();
+    measures.screensCoveredBy[drawnFront].push_back(renderer.ScreensCovered());
     measures.textureBytes = std::max(measures.textureBytes, renderer.TextureBytes());
     if (measures.renderer.empty()) measures.renderer = renderer.Name();
     return display->GetRenderer();

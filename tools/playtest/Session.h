@@ -25,8 +25,9 @@ public:
         int drawCalls = 0;                   // The most in one frame.
         std::vector<double> screensCovered;  // Of each drawn frame.
         std::map<FrontScreen::Front, std::vector<double>> screensCoveredBy;
-        std::size_t textureBytes = 0;  // The most in one frame.
-        std::string renderer;          // Empty if nothing was drawn.
+        std::map<FrontScreen::Front, std::vector<double>> frameCpuMsBy;  // Of each frame stepped and drawn.
+        std::size_t textureBytes = 0;                                    // The most in one frame.
+        std::string renderer;                                            // Empty if nothing was drawn.
         int errorsBefore = 0;
     };
 
@@ -70,6 +71,7 @@ private:
     const bool windowed;
     std::unique_ptr<Display> display;  // Made when something is first drawn.
     FrontScreen front;
+    FrontScreen::Front drawnFront;  // Of the frame drawn last.
     bool fingerDown = false;
 };
 

@@ -72,15 +72,17 @@ std::size_t Over(const std::vector<double>& times, double limit) {
     return std::size_t(std::ranges::count_if(times, [limit](double time) { return time > limit; }));
 }
 
-// How many times over the frames of each screen in front cover the viewport.
+// How many times over the frames of each screen in front cover the viewport, and what they cost.
 Answer CoveredByScreen(const Session::Measures& measures) {
     Answer screens = Answer::array();
     for (const auto& [front, covered] : measures.screensCoveredBy) {
+        const auto cpu = measures.frameCpuMsBy.find(front);
         screens.push_back({{"screen", front.name},
                            {"backdrop", front.backdrop},
                            {"frames", covered.size()},
                            {"coveredMean", Mean(covered)},
-                           {"coveredMax", Percentile(covered, 100)}});
+                           {"coveredMax", Percentile(covered, 100)},
+                           {"frameCpuMsMean", cpu == measures.frameCpuMsBy.end() ? 0.0 : Mean(cpu->second)}});
     }
     return screens;
 }
