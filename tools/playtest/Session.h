@@ -25,9 +25,10 @@ public:
         int drawCalls = 0;                   // The most in one frame.
         std::vector<double> screensCovered;  // Of each drawn frame.
         std::map<FrontScreen::Front, std::vector<double>> screensCoveredBy;
-        std::map<FrontScreen::Front, std::vector<double>> frameCpuMsBy;  // Of each frame stepped and drawn.
-        std::size_t textureBytes = 0;                                    // The most in one frame.
-        std::string renderer;                                            // Empty if nothing was drawn.
+        // Of each frame stepped and drawn, by the screen in front.
+        std::map<FrontScreen::Front, std::vector<double>> frameCpuMsBy;
+        std::size_t textureBytes = 0;  // The most in one frame.
+        std::string renderer;          // Empty if nothing was drawn.
         int errorsBefore = 0;
     };
 
