@@ -32,8 +32,13 @@ void RequireGameFiles() {
     for (const auto& folder : {Paths::Data(), Paths::Baked()}) {
         if (!is_directory(folder)) throw std::runtime_error("the game's folder " + folder.string() + " is missing");
     }
+}
+
+// What a start reads before anything is shown: the indexes of the baked pictures and sounds, and every table.
+void ReadGameFiles() {
     PictureIndex::Get();
     Clip::All();
+    CheckTableFiles();
 }
 
 // Tools and tests take only a file that they name, never the user's own.
@@ -94,14 +99,14 @@ Application::~Application() {
     Clock::Close();
 }
 
-void Application::BeginTableCheck() { tableCheck = std::async(std::launch::async, CheckTableFiles); }
+void Application::BeginTableCheck() { tableCheck = std::async(std::launch::async, ReadGameFiles); }
 
 void Application::Start() {
     started = true;
     if (tableCheck.valid()) {
         tableCheck.get();
     } else {
-        CheckTableFiles();
+        ReadGameFiles();
     }
     CheckAssembledTables();
     RepairStore();

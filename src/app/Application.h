@@ -33,8 +33,9 @@ public:
     Application& operator=(const Application&) = delete;
     ~Application();
 
-    // Reads the tables' files on another thread, while the caller opens its window, which touches nothing that they do;
-    // `Start` waits for it. Without it, `Start` reads them itself.
+    // Reads the indexes of the baked files and the tables' files on another thread, while the caller opens its window,
+    // which touches nothing that they do but the picture index, and waits for that; `Start` waits for the rest. Without
+    // it, `Start` reads them itself.
     void BeginTableCheck();
     // A cold start: checks the tables, and loads the begin scene.
     void Start();

@@ -65,7 +65,9 @@ void Window::Run(Application& application, std::chrono::steady_clock::time_point
             continue;
         }
         const auto now = Clock::now();
-        const int steps = pacer.StepsAfter(now - std::exchange(last, now));
+        const Pacer::Duration elapsed = now - std::exchange(last, now);
+        // The first frame takes its step at once, rather than a step's time after the start has stepped once.
+        const int steps = shownFirst ? pacer.StepsAfter(elapsed) : 1;
         if (steps == 0) {
             std::this_thread::sleep_for(pacer.UntilNextStep());
             continue;
