@@ -1,8 +1,10 @@
 #include "app/Application.h"
 
 #include <malloc.h>
+
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <utility>
 
 #include "app/StoreRepair.h"
 #include "app/TableCheck.h"
@@ -39,6 +41,7 @@ void ReadGameFiles() {
     PictureIndex::Get();
     Clip::All();
     CheckTableFiles();
+    CheckAssembledTables();
 }
 
 // Tools and tests take only a file that they name, never the user's own.
@@ -101,14 +104,18 @@ Application::~Application() {
 
 void Application::BeginTableCheck() { tableCheck = std::async(std::launch::async, ReadGameFiles); }
 
-void Application::Start() {
-    started = true;
+void Application::FinishTableCheck() {
+    if (std::exchange(tablesChecked, true)) return;
     if (tableCheck.valid()) {
         tableCheck.get();
     } else {
         ReadGameFiles();
     }
-    CheckAssembledTables();
+}
+
+void Application::Start() {
+    started = true;
+    FinishTableCheck();
     RepairStore();
     Scene::Load(int(TypeScene::BeginScene));
     Step();

@@ -41,7 +41,6 @@ Window::Window(int width, int height, bool fullscreen) : fingers(kMostFingers) {
     display = Display::OnDesktop("Henfall", width, height, fullscreen);
     SDL_SetWindowMinimumSize(display->Handle(), 180, 320);
     SetIcon(display->Handle());
-    FollowSize();
 }
 
 void Window::ShowError(const std::string& text) const {
