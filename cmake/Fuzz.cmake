@@ -28,7 +28,7 @@ list(TRANSFORM fuzzed_sources PREPEND ${PROJECT_SOURCE_DIR}/)
 glob_sources(platform_sources src/platform)
 add_library(henfall_fuzzed STATIC ${fuzzed_sources} ${platform_sources})
 target_include_directories(henfall_fuzzed PUBLIC src)
-target_link_libraries(henfall_fuzzed PUBLIC PkgConfig::LIBRARIES)
+target_link_libraries(henfall_fuzzed PUBLIC PkgConfig::LIBRARIES opened_on_need)
 
 # The readers' files hold much that the fuzzers never call, and that rests on the whole game: lld drops it, and does not
 # ask for what only that needs.

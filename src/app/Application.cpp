@@ -1,8 +1,10 @@
 #include "app/Application.h"
 
 #include <malloc.h>
+
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <utility>
 
 #include "app/StoreRepair.h"
 #include "app/TableCheck.h"
@@ -32,8 +34,14 @@ void RequireGameFiles() {
     for (const auto& folder : {Paths::Data(), Paths::Baked()}) {
         if (!is_directory(folder)) throw std::runtime_error("the game's folder " + folder.string() + " is missing");
     }
+}
+
+// What a start reads before anything is shown: the indexes of the baked pictures and sounds, and every table.
+void ReadGameFiles() {
     PictureIndex::Get();
     Clip::All();
+    CheckTableFiles();
+    CheckAssembledTables();
 }
 
 // Tools and tests take only a file that they name, never the user's own.
@@ -94,16 +102,20 @@ Application::~Application() {
     Clock::Close();
 }
 
-void Application::BeginTableCheck() { tableCheck = std::async(std::launch::async, CheckTableFiles); }
+void Application::BeginTableCheck() { tableCheck = std::async(std::launch::async, ReadGameFiles); }
 
-void Application::Start() {
-    started = true;
+void Application::FinishTableCheck() {
+    if (std::exchange(tablesChecked, true)) return;
     if (tableCheck.valid()) {
         tableCheck.get();
     } else {
-        CheckTableFiles();
+        ReadGameFiles();
     }
-    CheckAssembledTables();
+}
+
+void Application::Start() {
+    started = true;
+    FinishTableCheck();
     RepairStore();
     Scene::Load(int(TypeScene::BeginScene));
     Step();

@@ -33,9 +33,12 @@ public:
     Application& operator=(const Application&) = delete;
     ~Application();
 
-    // Reads the tables' files on another thread, while the caller opens its window, which touches nothing that they do;
-    // `Start` waits for it. Without it, `Start` reads them itself.
+    // Reads the indexes of the baked files and checks the tables on another thread, scenes' assemblies and all, while
+    // the caller opens its window. That touches nothing that they do but the picture index, which it waits for, and
+    // `Screen::size`, which it leaves until the check is finished. Without it, the check is made where it is finished.
     void BeginTableCheck();
+    // Waits for the check, and throws what it found wrong. `Start` calls it too.
+    void FinishTableCheck();
     // A cold start: checks the tables, and loads the begin scene.
     void Start();
     bool HasStarted() const { return started; }
@@ -57,6 +60,7 @@ private:
     bool started = false, paused = false, minimised = false;
     bool saving = true;
     std::future<void> tableCheck;
+    bool tablesChecked = false;
 };
 
 }  // namespace hf

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "bosses/BossCatalogue.h"
 #include "core/screens/ManageUIAllScene.h"
 #include "core/screens/ManagerUIHome.h"
@@ -36,7 +38,6 @@
 #include "session/results/InfoGiftDailyChalenger.h"
 #include "waves/levels/EndlessFile.h"
 #include "waves/levels/LevelFile.h"
-#include "waves/levels/Level_Of_Difficulty.h"
 
 namespace hf {
 namespace {
@@ -78,20 +79,24 @@ void CheckWholeTables() {
     RemoteConfigData::RangeOf("");
 }
 
-void CheckXmlTables() {
-    LoadEndlessLevels("InfomationLevel");
-    LoadEndlessLevels("TryOut");
-    Level_Of_Difficulty::ReadFile();
-}
+// The endless levels; the wave assembly reads the other two XML tables, the try-out levels and the difficulties.
+void CheckXmlTables() { LoadEndlessLevels("InfomationLevel"); }
 
 // Every sheet, for a switch of language finds no broken one; the two that the player chooses between must hold the
 // same keys, or the texts would stop short of releasing the loading cover.
 void CheckSheets() {
+    std::map<std::string, LanguageSheet, std::less<>> sheets;
     for (const std::string& path : Data::List("Xml/PAPER")) {
-        if (path.ends_with(".xml")) LanguageSheet::Load(std::string_view(path).substr(10, path.size() - 14));
+        const std::string_view name = std::string_view(path).substr(10, path.size() - 14);
+        if (path.ends_with(".xml")) sheets.emplace(name, LanguageSheet::Load(name));
     }
-    const LanguageSheet english = LanguageSheet::Load(NameOf(LanguageChoose::paperEN));
-    const LanguageSheet vietnamese = LanguageSheet::Load(NameOf(LanguageChoose::paperVI));
+    // One that is missing is reported as the game would find it.
+    const auto sheet = [&sheets](LanguageChoose language) -> const LanguageSheet& {
+        const std::string_view name = NameOf(language);
+        const auto found = sheets.find(name);
+        return found != sheets.end() ? found->second : sheets.emplace(name, LanguageSheet::Load(name)).first->second;
+    };
+    const LanguageSheet &english = sheet(LanguageChoose::paperEN), &vietnamese = sheet(LanguageChoose::paperVI);
     for (const auto& [one, other] : {std::pair{&english, &vietnamese}, {&vietnamese, &english}}) {
         for (const auto& [key, text] : one->Entries()) (*other)[key];
     }

@@ -8,7 +8,8 @@ namespace hf {
 // The tables that are read from their files alone. It touches no scene, the store only to read, and nothing of the
 // window's, so it may run on another thread while the window opens.
 void CheckTableFiles();
-// The tables that the scenes' assemblies read, by those assemblies. On the main thread, after the first.
+// The tables that the scenes' assemblies read, by those assemblies, after the first. It builds in the scene, aside, and
+// reads `Screen::size`, so nothing else may touch either meanwhile.
 void CheckAssembledTables();
 
 }  // namespace hf

@@ -41,7 +41,6 @@ Window::Window(int width, int height, bool fullscreen) : fingers(kMostFingers) {
     display = Display::OnDesktop("Henfall", width, height, fullscreen);
     SDL_SetWindowMinimumSize(display->Handle(), 180, 320);
     SetIcon(display->Handle());
-    FollowSize();
 }
 
 void Window::ShowError(const std::string& text) const {
@@ -65,7 +64,9 @@ void Window::Run(Application& application, std::chrono::steady_clock::time_point
             continue;
         }
         const auto now = Clock::now();
-        const int steps = pacer.StepsAfter(now - std::exchange(last, now));
+        const Pacer::Duration elapsed = now - std::exchange(last, now);
+        // The first frame takes its step at once, rather than a step's time after the start has stepped once.
+        const int steps = shownFirst ? pacer.StepsAfter(elapsed) : 1;
         if (steps == 0) {
             std::this_thread::sleep_for(pacer.UntilNextStep());
             continue;

@@ -21,11 +21,12 @@ public:
 
     // Tells of a fault that stops the game in a box over the window, where there is a screen to show one on.
     void ShowError(const std::string& text) const;
+    // Takes the size of what the window shows as `Screen::size`; `Run` does so on every frame.
+    void FollowSize();
     // Plays until the window is closed. The log tells how long after `started` the first frame was shown.
     void Run(Application& application, std::chrono::steady_clock::time_point started);
 
 private:
-    void FollowSize();
     void FollowTextFocus();
     void Handle(const SDL_Event& event, Application& application);
     void HandleWindow(const SDL_Event& event, Application& application);

@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
         application.BeginTableCheck();
         hf::Window window(options.width, options.height, fullscreen);
         try {
+            // The check reads the screen's size, which the window sets only then.
+            application.FinishTableCheck();
+            window.FollowSize();
             application.Start();
         } catch (const std::exception& error) {
             window.ShowError(error.what());

@@ -3,19 +3,52 @@
 #include <libnotify/notify.h>
 #include <spdlog/spdlog.h>
 
+#include <optional>
+
+#include "platform/LoadedLibrary.h"
+
 namespace hf {
 namespace {
+
+// The functions of libnotify that the notifier calls. The library and what it brings are opened at the first
+// notification, on its thread, rather than with the game.
+struct Notify {
+    LoadedLibrary library{"libnotify.so.4"};
+    decltype(&notify_is_initted) is_initted = library.Find<decltype(&notify_is_initted)>("notify_is_initted");
+    decltype(&notify_init) init = library.Find<decltype(&notify_init)>("notify_init");
+    decltype(&notify_notification_new) notification_new =
+        library.Find<decltype(&notify_notification_new)>("notify_notification_new");
+    decltype(&notify_notification_set_hint_string) set_hint_string =
+        library.Find<decltype(&notify_notification_set_hint_string)>("notify_notification_set_hint_string");
+    decltype(&notify_notification_show) show =
+        library.Find<decltype(&notify_notification_show)>("notify_notification_show");
+    decltype(&g_object_unref) object_unref = library.Find<decltype(&g_object_unref)>("g_object_unref");
+};
+
+// Empty where the library cannot be opened, which is said once.
+const std::optional<Notify>& Library() {
+    static const std::optional<Notify> notify = []() -> std::optional<Notify> {
+        try {
+            return std::make_optional<Notify>();
+        } catch (const std::exception& error) {
+            spdlog::warn("Notifications go to the log alone: {}", error.what());
+            return std::nullopt;
+        }
+    }();
+    return notify;
+}
 
 void LogNotification(const NotificationRequest& request) {
     spdlog::info("Notification {}: {}: {}", request.id, request.title, request.content);
 }
 
 bool ShowOnDesktop(const NotificationRequest& request) {
-    if (!notify_is_initted() && !notify_init("Henfall")) return false;
-    NotifyNotification* bubble = notify_notification_new(request.title.c_str(), request.content.c_str(), nullptr);
-    if (request.color) notify_notification_set_hint_string(bubble, "frcolor", request.color->c_str());
-    const bool shown = notify_notification_show(bubble, nullptr);
-    g_object_unref(bubble);
+    const std::optional<Notify>& notify = Library();
+    if (!notify || (!notify->is_initted() && !notify->init("Henfall"))) return false;
+    NotifyNotification* bubble = notify->notification_new(request.title.c_str(), request.content.c_str(), nullptr);
+    if (request.color) notify->set_hint_string(bubble, "frcolor", request.color->c_str());
+    const bool shown = notify->show(bubble, nullptr);
+    notify->object_unref(bubble);
     return shown;
 }
 

@@ -87,20 +87,18 @@ void Painter::Draw(Picture picture, const Transform& transform, Color color, Ble
 
 void Painter::DrawPart(Picture picture, const Rect& uv, const Transform& transform, const Rect& area, Color color,
                        Blend blend) {
-    if (picture && DrawHull(*picture.Baked(), uv, transform, area, color, blend)) return;
-    DrawQuad(picture, QuadOf(uv, transform, area, color), blend);
+    const Part part{uv, transform, area, color};
+    DrawCorners(picture, QuadOf(uv, transform, area, color), blend, &part);
 }
 
-bool Painter::DrawHull(const PictureData& data, const Rect& uv, const Transform& transform, const Rect& area,
-                       Color color, Blend blend) {
+bool Painter::DrawHull(const PictureData& data, const Part& part, Blend blend, const Sampling& sampling) {
+    const auto& [uv, transform, area, color] = part;
     const std::vector<HullRect>& hull = data.baked.hull;
     if (hull.empty() || blend == Blend::Opaque || uv.Size().x <= 0.f || uv.Size().y <= 0.f) return false;
     // The pieces of a turned picture would meet along edges that the rasteriser need not treat alike, so it is drawn
     // whole.
     const Transform placed = view * transform;
     if (placed.x.y != 0.f || placed.y.x != 0.f) return false;
-    const Quad whole = QuadOf(uv, transform, area, color);
-    if (color.a * opacity <= 0.f || !IsVisible(BoundsOf(whole))) return true;
     // Each seam between two pieces costs the rasteriser about as much as filling a strip of this many pixels along it,
     // so a small picture, or one whose hull leaves little out, is drawn whole.
     constexpr float kSeamCost = 4.f;
@@ -108,14 +106,11 @@ bool Painter::DrawHull(const PictureData& data, const Rect& uv, const Transform&
     const bool worthIt = hull.size() == 1 || side.x * side.y * (1.f - data.hullShare) >=
                                                  kSeamCost * float(hull.size() - 1) * std::max(side.x, side.y);
     if (!worthIt) return false;
-    const Sampling sampling = SamplingFor(data, whole);
     // The hull holds what filtering the full size reads, and only of an opaque picture does that hold for its
     // reductions too.
-    const BakedImage& full = data.baked.images[0];
-    const bool allOpaque = hull.size() == 1 && hull[0].opaque && hull[0].right == full.width &&
-                           hull[0].bottom == full.height && hull[0].left == 0 && hull[0].top == 0;
-    if (sampling.level > 0 && !allOpaque) return false;
+    if (sampling.level > 0 && !data.opaque) return false;
 
+    const BakedImage& full = data.baked.images[0];
     const float width = float(full.width), height = float(full.height);
     constexpr float kBeyond = std::numeric_limits<float>::infinity();
     const bool replaces = blend == Blend::Normal && color.a * opacity >= 1.f;
@@ -126,33 +121,40 @@ bool Painter::DrawHull(const PictureData& data, const Rect& uv, const Transform&
                            rect.bottom == full.height ? -kBeyond : 1.f - float(rect.bottom) / height},
                           {rect.right == full.width ? kBeyond : float(rect.right) / width,
                            rect.top == 0 ? kBeyond : 1.f - float(rect.top) / height}};
-        const Rect part{glm::max(shares.min, uv.min), glm::min(shares.max, uv.max)};
-        if (part.min.x >= part.max.x || part.min.y >= part.max.y) continue;
-        const Rect partArea{area.min + (part.min - uv.min) / uv.Size() * area.Size(),
-                            area.min + (part.max - uv.min) / uv.Size() * area.Size()};
-        const Quad quad = QuadOf(part, transform, partArea, color);
-        if (!IsVisible(BoundsOf(quad))) continue;
+        const Rect piece{glm::max(shares.min, uv.min), glm::min(shares.max, uv.max)};
+        if (piece.min.x >= piece.max.x || piece.min.y >= piece.max.y) continue;
+        const Rect pieceArea{area.min + (piece.min - uv.min) / uv.Size() * area.Size(),
+                             area.min + (piece.max - uv.min) / uv.Size() * area.Size()};
+        const Quad pixels = InPixels(QuadOf(piece, transform, pieceArea, color));
+        if (!IsVisibleInPixels(BoundsOf(pixels))) continue;
         if (!region) region = batch.textures.Locate(data, sampling.level);
-        Emit(*region, quad, rect.opaque && replaces ? Blend::Opaque : blend, sampling.nearest);
+        Emit(*region, pixels, rect.opaque && replaces ? Blend::Opaque : blend, sampling.nearest);
     }
     return true;
 }
 
 void Painter::DrawQuad(Picture picture, const Quad& corners, Blend blend) {
-    const float mostAlpha = std::max({corners[0].color.a, corners[1].color.a, corners[2].color.a, corners[3].color.a});
-    if (!picture || mostAlpha * opacity <= 0.f || !IsVisible(BoundsOf(corners))) return;
-    const PictureData& data = *picture.Baked();
-    // Every texel that plain white can read is alike.
-    if (data.baked.images.empty()) return Emit(batch.textures.White(), corners, blend, true, true);
-    const Sampling sampling = SamplingFor(data, corners);
-    Emit(batch.textures.Locate(data, sampling.level), corners, blend, sampling.nearest);
+    DrawCorners(picture, corners, blend, nullptr);
 }
 
-Painter::Sampling Painter::SamplingFor(const PictureData& data, const Quad& corners) const {
+void Painter::DrawCorners(Picture picture, const Quad& corners, Blend blend, const Part* part) {
+    const float mostAlpha = std::max({corners[0].color.a, corners[1].color.a, corners[2].color.a, corners[3].color.a});
+    if (!picture || mostAlpha * opacity <= 0.f) return;
+    const Quad pixels = InPixels(corners);
+    if (!IsVisibleInPixels(BoundsOf(pixels))) return;
+    const PictureData& data = *picture.Baked();
+    // Every texel that plain white can read is alike.
+    if (data.baked.images.empty()) return Emit(batch.textures.White(), pixels, blend, true, true);
+    const Sampling sampling = SamplingFor(data, corners, pixels);
+    if (part && DrawHull(data, *part, blend, sampling)) return;
+    Emit(batch.textures.Locate(data, sampling.level), pixels, blend, sampling.nearest);
+}
+
+Painter::Sampling Painter::SamplingFor(const PictureData& data, const Quad& corners, const Quad& pixels) const {
     const std::size_t level = LevelFor(data, corners, pixelsPerUnit);
     const auto onTexelCentres = [&](std::size_t at) {
         const Region region = batch.textures.Place(data, at);
-        return OnTexelCentres(Placed(region, corners), region.pageTexels);
+        return OnTexelCentres(OnPage(region, pixels), region.pageTexels);
     };
     if (onTexelCentres(level)) return {level, true};
     // Filtering an image at twice the size, where each pixel's centre lies on the corner of four texels, gives their
@@ -173,25 +175,30 @@ void Painter::DrawGlyph(const GlyphKey& key, const Transform& transform, Color b
     Quad quad = QuadOf({{}, {1.f, 1.f}}, transform, glyph->box, {});
     quad[0].color = quad[1].color = Lerp(baseColor, topColor, glyph->box.min.y / Font::kCapitalHeight);
     quad[2].color = quad[3].color = Lerp(baseColor, topColor, glyph->box.max.y / Font::kCapitalHeight);
-    if (IsVisible(BoundsOf(quad))) {
-        Emit(glyph->region, quad, Blend::Normal, OnTexelCentres(Placed(glyph->region, quad), glyph->region.pageTexels));
+    const Quad pixels = InPixels(quad);
+    if (IsVisibleInPixels(BoundsOf(pixels))) {
+        Emit(glyph->region, pixels, Blend::Normal,
+             OnTexelCentres(OnPage(glyph->region, pixels), glyph->region.pageTexels));
     }
 }
 
-Quad Painter::Placed(const Region& region, const Quad& corners) const {
+Quad Painter::InPixels(const Quad& corners) const {
     Quad placed = corners;
-    for (Corner& corner : placed) {
-        corner.position = view.Point(corner.position);
-        corner.uv = region.bottomLeft + corner.uv * region.span;
-    }
+    for (Corner& corner : placed) corner.position = view.Point(corner.position);
     return placed;
 }
 
-void Painter::Emit(const Region& region, const Quad& corners, Blend blend, bool nearest, bool solid) {
-    Quad placed = Placed(region, corners);
+Quad Painter::OnPage(const Region& region, const Quad& pixels) {
+    Quad placed = pixels;
+    for (Corner& corner : placed) corner.uv = region.bottomLeft + corner.uv * region.span;
+    return placed;
+}
+
+void Painter::Emit(const Region& region, const Quad& pixels, Blend blend, bool nearest, bool solid) {
+    Quad placed = OnPage(region, pixels);
     for (Corner& corner : placed) corner.color.a *= opacity;
-    const Rect pixels = BoundsOf(placed);
-    if (CoversAPixelCentre(pixels)) batch.Add(region.texture, placed, pixels, blend, nearest, solid);
+    const Rect bounds = BoundsOf(placed);
+    if (CoversAPixelCentre(bounds)) batch.Add(region.texture, placed, bounds, blend, nearest, solid);
 }
 
 float Painter::PixelsPerUnit(const Transform& transform) const {
@@ -209,9 +216,10 @@ void Painter::PopClip() {
     batch.SetClip(clips.back());
 }
 
-bool Painter::IsVisible(const Rect& bounds) const {
+bool Painter::IsVisible(const Rect& bounds) const { return IsVisibleInPixels(view.Bounds(bounds)); }
+
+bool Painter::IsVisibleInPixels(const Rect& pixels) const {
     const Rect& clip = clips.back();
-    const Rect pixels = view.Bounds(bounds);
     // What is too small to show is not even looked up, so that no picture is loaded at its full size for nothing.
     return CoversAPixelCentre(pixels) && clip.Size().x >= 1.f && clip.Size().y >= 1.f && pixels.Overlaps(clip);
 }

@@ -60,22 +60,37 @@ public:
     void FollowCamera(bool follow);
 
 private:
+    using Quad = std::array<Corner, 4>;
+
     // Whether a quad of these pixel bounds can show at all, however it lies on the screen.
     static bool CoversAPixelCentre(const Rect& pixels);
-    // Draws the hull of the part `uv` at `level`, as `DrawPart` does. False if the picture has none.
-    bool DrawHull(const PictureData& data, const Rect& uv, const Transform& transform, const Rect& area, Color color,
-                  Blend blend);
+    // As `IsVisible`, for bounds in viewport pixels.
+    bool IsVisibleInPixels(const Rect& pixels) const;
     // Which image of the picture a quad shows, and whether sampling its nearest texel shows what filtering would.
     struct Sampling {
         std::size_t level = 0;
         bool nearest = false;
     };
-    Sampling SamplingFor(const PictureData& picture, const std::array<Corner, 4>& corners) const;
-    // The corners in viewport pixels and texture coordinates.
-    std::array<Corner, 4> Placed(const Region& region, const std::array<Corner, 4>& corners) const;
-    // `solid` is for a quad of plain colour.
-    void Emit(const Region& region, const std::array<Corner, 4>& corners, Blend blend, bool nearest,
-              bool solid = false);
+    // For the quad's `corners` in the world and the same in viewport pixels.
+    Sampling SamplingFor(const PictureData& picture, const Quad& corners, const Quad& pixels) const;
+    // What `DrawPart` asks for, which may be drawn as its hull.
+    struct Part {
+        const Rect& uv;
+        const Transform& transform;
+        const Rect& area;
+        Color color;
+    };
+    // A quad of the picture, or of `part` of it when there is one.
+    void DrawCorners(Picture picture, const Quad& corners, Blend blend, const Part* part);
+    // Draws the hull of the part, as `DrawPart` does, at the sampling chosen for the whole. False if it is to be drawn
+    // whole.
+    bool DrawHull(const PictureData& data, const Part& part, Blend blend, const Sampling& sampling);
+    // The corners in viewport pixels, y down, their texture coordinates still shares of the picture.
+    Quad InPixels(const Quad& corners) const;
+    // The texture coordinates of a quad's shares of the picture, on its page.
+    static Quad OnPage(const Region& region, const Quad& pixels);
+    // `pixels` come from `InPixels`; `solid` is for a quad of plain colour.
+    void Emit(const Region& region, const Quad& pixels, Blend blend, bool nearest, bool solid = false);
 
     Batch& batch;
     Transform view;           // From the world to viewport pixels, y down.

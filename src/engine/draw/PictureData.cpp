@@ -33,6 +33,9 @@ PictureIndex ReadIndex() {
             double held = 0;
             for (const HullRect& rect : baked.hull) held += double(rect.right - rect.left) * (rect.bottom - rect.top);
             data.hullShare = float(held / (double(baked.images[0].width) * baked.images[0].height));
+            const HullRect& first = baked.hull.front();
+            data.opaque = baked.hull.size() == 1 && first.opaque && first.left == 0 && first.top == 0 &&
+                          first.right == baked.images[0].width && first.bottom == baked.images[0].height;
         }
         for (std::size_t level = 0; level < baked.images.size(); ++level) {
             const BakedImage& image = baked.images[level];

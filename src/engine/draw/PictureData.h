@@ -28,6 +28,8 @@ struct PictureData {
     std::size_t firstImage = 0;           // Among the images of all pictures.
     std::vector<std::uint8_t> decoded{};  // The pixels of a picture that was not baked.
     float hullShare = 1.f;                // Of the full size's pixels, what its hull holds.
+    // Its hull is one opaque rectangle over the whole image, so that none of its images lets anything through.
+    bool opaque = false;
 
     std::size_t PageOf(std::size_t level) const { return level == 0 ? page : reducedPage; }
     // The padded, premultiplied RGBA pixels of one of its images.

@@ -308,6 +308,20 @@ TEST_F(DrawingTest, AnUprightPictureShowsAsItDidWholeWhileFillingOnlyWhatCanShow
     EXPECT_THAT(shot.At(viewport.left - 1, 9), Shows(Color::Bytes(0x07, 0x05, 0x18)));
 }
 
+TEST_F(DrawingTest, OnlyAtItsFullSizeDoesAPictureThatLetsThroughKeepToItsHull) {
+    Object& canvas = AddCanvas();
+    Object& stars = canvas.AddChild("Stars");
+    stars.Add<Image>("map/stars", kGreen);
+    const auto covered = [&](Vec2 size, float rotation) {
+        stars.SetSize(size).SetLocalRotation(rotation);
+        Draw();
+        return display->GetRenderer().ScreensCovered();
+    };
+    // Reduced, it is drawn whole, as when turned: the hull holds what filtering its full size reads, not a reduction.
+    EXPECT_NEAR(covered({560.f, 560.f}, 0.f), covered({560.f, 560.f}, 180.f), 1e-4);
+    EXPECT_LT(covered({700.f, 700.f}, 0.f), 0.5 * covered({700.f, 700.f}, 180.f));
+}
+
 TEST_F(DrawingTest, TextSurvivesTheGlyphAreaFillingUp) {
     Object& canvas = AddCanvas();
     canvas.AddChild("Label", {0.f, 500.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;
