@@ -126,7 +126,11 @@ void Batch::Emit(const KeptLayer::Quad& quad) {
     const bool premultiplied = textures.Premultiplied();
     Run& run = RunFor(quad);
     const int first = int(run.vertices.size());
-    const Vec2 move(0.f, nudge), uvMove = nudge != 0.f ? UvAlong(quad.corners, move) : Vec2{};
+    // Only a level edge takes pixels otherwise in a texture than in the window.
+    const auto& c = quad.corners;
+    const bool level = c[0].position.y == c[1].position.y || c[1].position.y == c[2].position.y ||
+                       c[2].position.y == c[3].position.y || c[3].position.y == c[0].position.y;
+    const Vec2 move(0.f, level ? nudge : 0.f), uvMove = move.y != 0.f ? UvAlong(c, move) : Vec2{};
     for (const auto& [position, uv, color] : quad.corners) {
         run.vertices.push_back({{position.x + move.x, position.y + move.y},
                                 premultiplied ? Premultiplied(color, quad.blend) : Straight(color),
@@ -191,22 +195,23 @@ void Batch::Flush() {
     flushed = true;
 }
 
-bool Batch::TakePicture(const KeptLayer::Plan& plan) {
-    if (!kept.StartTaking()) return false;
-    // What the picture holds hides nothing of the frame until the picture is drawn into it.
+bool Batch::TakeSheet(const KeptLayer::Plan& plan, int sheet) {
+    if (!kept.StartTaking(sheet)) return false;
+    // What a sheet holds hides nothing of the frame until the sheet is drawn into it.
     const std::size_t opaqueBefore = opaqueRows.size();
     nudge = kNudgeInTexture;
+    const KeptLayer::Level level = KeptLayer::Level(2 * sheet + 1);
     for (std::size_t i = 0; i < quads.size(); ++i) {
-        if (plan.places[i] == KeptLayer::Place::Kept) Emit(quads[i]);
+        if (plan.levels[i] == level) Emit(quads[i]);
     }
     DrawRuns(false);
     nudge = 0.f;
     opaqueRows.resize(opaqueBefore);
-    kept.EndTaking();
+    kept.EndTaking(sheet);
     return true;
 }
 
-void Batch::EmitBeneath(const KeptLayer::Quad& quad) {
+void Batch::EmitBeneath(const KeptLayer::Quad& quad, int sheet) {
     // Only an upright rectangle of one colour, whose texture coordinates follow its corners, is cut.
     const auto& c = quad.corners;
     const Vec2 across = c[1].position - c[0].position, up = c[3].position - c[0].position;
@@ -223,9 +228,9 @@ void Batch::EmitBeneath(const KeptLayer::Quad& quad) {
         return Emit(quad);
     }
     const Rect area{glm::min(c[0].position, c[2].position), glm::max(c[0].position, c[2].position)};
-    if (!kept.Unhidden(area, parts)) return;
+    if (!kept.Unhidden(sheet, area, parts)) return;
     if (parts.size() == 1 && parts[0].min == area.min && parts[0].max == area.max) return Emit(quad);
-    // An opaque quad still hides all that it did: the picture's opaque pieces fill what is cut out of it.
+    // An opaque quad still hides all that it did: the sheet's opaque pieces fill what is cut out of it.
     if (quad.blend == Blend::Opaque && quad.shown.min.x <= 0.f && quad.shown.max.x >= viewportSize.x) {
         opaqueRows.push_back(quad.shown);
     }
@@ -246,33 +251,45 @@ void Batch::EmitBeneath(const KeptLayer::Quad& quad) {
 void Batch::EndFrame() {
     const KeptLayer::Plan& plan = kept.Sort(quads, clips, viewportSize, !flushed, textures.Generation());
     flushed = false;
-    if (!plan.use || (plan.redraw && !TakePicture(plan))) {
+    bool taken = plan.use;
+    for (int sheet = 0; taken && sheet < plan.sheets; ++sheet) {
+        taken = !plan.redraw[std::size_t(sheet)] || TakeSheet(plan, sheet);
+    }
+    if (!taken) {
         Flush();
         flushed = false;
         return;
     }
-    using Place = KeptLayer::Place;
-    for (std::size_t i = 0; i < quads.size(); ++i) {
-        if (plan.places[i] == Place::Beneath) EmitBeneath(quads[i]);
-    }
-    // The picture is drawn texel for pixel, where it shows; what it holds opaque replaces what lies beneath.
+    // Level by level; each sheet is drawn texel for pixel, where it shows, and what it holds opaque replaces what lies
+    // beneath.
     const std::size_t whole = ClipIndex({0, 0, int(viewportSize.x), int(viewportSize.y)});
-    for (const KeptLayer::Piece& piece : kept.Pieces()) {
-        const Vec2 from = piece.pixels.min, to = piece.pixels.max;
-        const Vec2 uvFrom = from / viewportSize, uvTo = to / viewportSize;
-        Emit({.texture = kept.Picture(),
-              .corners = {{{from, uvFrom, kWhite},
-                           {{to.x, from.y}, {uvTo.x, uvFrom.y}, kWhite},
-                           {to, uvTo, kWhite},
-                           {{from.x, to.y}, {uvFrom.x, uvTo.y}, kWhite}}},
-              .pixels = piece.pixels,
-              .shown = piece.pixels,
-              .clip = whole,
-              .blend = piece.opaque ? Blend::Opaque : Blend::Normal,
-              .nearest = true});
-    }
-    for (std::size_t i = 0; i < quads.size(); ++i) {
-        if (plan.places[i] == Place::Over) Emit(quads[i]);
+    for (KeptLayer::Level level = 0; level <= 2 * plan.sheets; ++level) {
+        const int sheet = KeptLayer::SheetAt(level);
+        if (!KeptLayer::IsSheet(level)) {
+            for (std::size_t i = 0; i < quads.size(); ++i) {
+                if (plan.levels[i] != level) continue;
+                if (sheet < plan.sheets) {
+                    EmitBeneath(quads[i], sheet);
+                } else {
+                    Emit(quads[i]);
+                }
+            }
+            continue;
+        }
+        for (const KeptLayer::Piece& piece : kept.Pieces(sheet)) {
+            const Vec2 from = piece.pixels.min, to = piece.pixels.max;
+            const Vec2 uvFrom = from / viewportSize, uvTo = to / viewportSize;
+            Emit({.texture = kept.Texture(sheet),
+                  .corners = {{{from, uvFrom, kWhite},
+                               {{to.x, from.y}, {uvTo.x, uvFrom.y}, kWhite},
+                               {to, uvTo, kWhite},
+                               {{from.x, to.y}, {uvFrom.x, uvTo.y}, kWhite}}},
+                  .pixels = piece.pixels,
+                  .shown = piece.pixels,
+                  .clip = whole,
+                  .blend = piece.opaque ? Blend::Opaque : Blend::Normal,
+                  .nearest = true});
+        }
     }
     DrawRuns();
     quads.clear();

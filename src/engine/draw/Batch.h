@@ -53,11 +53,11 @@ private:
     Run& RunFor(const KeptLayer::Quad& quad);
     // Counts what the quad covers, and puts it in a run.
     void Emit(const KeptLayer::Quad& quad);
-    // Emits the parts of a quad drawn beneath the kept picture that the picture does not hide.
-    void EmitBeneath(const KeptLayer::Quad& quad);
-    // Draws the kept quads into the kept picture. False if it cannot be drawn into.
-    bool TakePicture(const KeptLayer::Plan& plan);
-    // Draws the runs, into the frame after the clear if it is still owed, or into the kept picture.
+    // Emits the parts of a quad drawn beneath a kept sheet that the sheet does not hide.
+    void EmitBeneath(const KeptLayer::Quad& quad, int sheet);
+    // Draws a sheet's quads into it. False if it cannot be drawn into.
+    bool TakeSheet(const KeptLayer::Plan& plan, int sheet);
+    // Draws the runs, into the frame after the clear if it is still owed, or into a kept sheet.
     void DrawRuns(bool intoFrame = true);
     // Whether the opaque quads so far leave no pixel of the viewport uncovered.
     bool ViewportCovered() const;

@@ -73,7 +73,8 @@ bool IsVeil(const KeptLayer::Quad& quad, Vec2 size) {
 void KeptLayer::Grid::Reset(Vec2 size) {
     columns = std::max(1, int(std::ceil(size.x / kSide)));
     rows = std::max(1, int(std::ceil(size.y / kSide)));
-    squares.assign(std::size_t(columns * rows), 0);
+    highest.assign(std::size_t(columns * rows), 0);
+    sheets.assign(highest.size(), 0);
 }
 
 KeptLayer::Grid::Span KeptLayer::Grid::SpanOf(const Rect& pixels) const {
@@ -83,42 +84,55 @@ KeptLayer::Grid::Span KeptLayer::Grid::SpanOf(const Rect& pixels) const {
             past(pixels.max.y, rows)};
 }
 
-void KeptLayer::Grid::Mark(const Rect& pixels, std::uint8_t marks) {
+void KeptLayer::Grid::Mark(const Rect& pixels, Level level) {
     const Span span = SpanOf(pixels);
+    const std::uint8_t sheet = IsSheet(level) ? std::uint8_t(1u << SheetAt(level)) : 0;
     for (int row = span.top; row < span.bottom; ++row) {
-        std::uint8_t* square = &squares[std::size_t(row * columns)];
-        for (int column = span.left; column < span.right; ++column) square[column] |= marks;
-    }
-}
-
-bool KeptLayer::Grid::Has(const Rect& pixels, std::uint8_t marks) const {
-    const Span span = SpanOf(pixels);
-    for (int row = span.top; row < span.bottom; ++row) {
-        const std::uint8_t* square = &squares[std::size_t(row * columns)];
-        for (int column = span.left; column < span.right; ++column) {
-            if (square[column] & marks) return true;
+        const std::size_t first = std::size_t(row * columns);
+        for (std::size_t at = first + std::size_t(span.left); at < first + std::size_t(span.right); ++at) {
+            highest[at] = std::max(highest[at], level);
+            sheets[at] |= sheet;
         }
     }
-    return false;
 }
 
-double KeptLayer::Grid::Area(std::uint8_t marks) const {
-    const auto count = std::ranges::count_if(squares, [&](std::uint8_t square) { return (square & marks) != 0; });
+KeptLayer::Level KeptLayer::Grid::Highest(const Rect& pixels) const {
+    const Span span = SpanOf(pixels);
+    Level most = 0;
+    for (int row = span.top; row < span.bottom; ++row) {
+        const std::size_t first = std::size_t(row * columns);
+        for (std::size_t at = first + std::size_t(span.left); at < first + std::size_t(span.right); ++at) {
+            most = std::max(most, highest[at]);
+        }
+    }
+    return most;
+}
+
+double KeptLayer::Grid::Area(int sheet) const {
+    const auto count = std::ranges::count_if(sheets, [&](std::uint8_t bits) { return (bits >> sheet & 1) != 0; });
     return double(count) * kSide * kSide;
 }
 
 KeptLayer::KeptLayer(SDL_Renderer* target, bool premultiplied)
     : renderer(target), mayLieBeneath(premultiplied), works(SDL_RenderTargetSupported(target)) {}
 
-KeptLayer::~KeptLayer() { Free(); }
-
-void KeptLayer::Free() {
-    if (texture) SDL_DestroyTexture(texture);
-    texture = nullptr;
-    keptIdentity = 0;
+KeptLayer::~KeptLayer() {
+    for (Sheet& sheet : sheets) Free(sheet);
 }
 
-std::size_t KeptLayer::Bytes() const { return texture ? std::size_t(width) * std::size_t(height) * 4 : 0; }
+void KeptLayer::Free(Sheet& sheet) {
+    if (sheet.texture) SDL_DestroyTexture(sheet.texture);
+    sheet.texture = nullptr;
+    sheet.identity = 0;
+}
+
+std::size_t KeptLayer::Bytes() const {
+    std::size_t bytes = 0;
+    for (const Sheet& sheet : sheets) {
+        if (sheet.texture) bytes += std::size_t(sheet.width) * std::size_t(sheet.height) * 4;
+    }
+    return bytes;
+}
 
 bool KeptLayer::IsSettled(const Seen& state, std::uint64_t now) {
     return now - state.since >= kSettleFrames && (state.lastMoved == 0 || now - state.lastMoved >= kSettleFrames);
@@ -147,9 +161,58 @@ KeptLayer::Seen& KeptLayer::Remember(std::uint64_t key, std::uint64_t now) {
 }
 
 const KeptLayer::Plan& KeptLayer::Unused(std::uint64_t now) {
-    if (texture && lastUsed + kFramesUnused < now) Free();
-    plan.use = plan.redraw = plan.overWhatMoves = false;
+    for (Sheet& sheet : sheets) {
+        if (sheet.texture && sheet.lastUsed + kFramesUnused < now) Free(sheet);
+    }
+    plan.use = false;
+    plan.sheets = 0;
     return plan;
+}
+
+bool KeptLayer::Arrange(const std::vector<Quad>& quads, std::size_t beneath, int most, Vec2 size,
+                        std::uint64_t pictures, std::uint64_t now) {
+    const double screen = double(size.x) * double(size.y);
+    const std::size_t count = quads.size();
+    grid.Reset(size);
+    plan.levels.resize(count);
+    std::array<Key, kMostSheets> kept;
+    for (Key& key : kept) key.Add(pictures).AddBytes(size);
+    std::array<double, kMostSheets> keptArea{};
+    bool anyBeneath = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Rect& pixels = quads[i].pixels;
+        // The lowest level over all that it overlaps: a sheet for what has settled, while there is one, and otherwise
+        // the live quads over it.
+        const Level below = grid.Highest(pixels);
+        Level level = Level(2 * ((below + 1) / 2));
+        if (settled[i] && SheetAt(below) < most) {
+            level = Level(2 * SheetAt(below) + 1);
+        } else if (settled[i]) {
+            states[i]->lastMoved = now;
+        }
+        if (!IsSheet(level) && !mayLieBeneath) level = Level(2 * most);
+        plan.levels[i] = level;
+        grid.Mark(pixels, level);
+        if (!IsSheet(level)) {
+            anyBeneath = anyBeneath || level == 0;
+            continue;
+        }
+        const int sheet = SheetAt(level);
+        keptArea[std::size_t(sheet)] += Area(pixels);
+        // Beneath a veil, what moves is kept wherever it was when the sheet was last drawn.
+        if (i >= beneath || IsSettled(*states[i], now)) kept[std::size_t(sheet)].Add(keys[i]);
+    }
+    plan.sheets = 0;
+    for (int sheet = 0; sheet < most && keptArea[std::size_t(sheet)] > 0.; ++sheet) {
+        // Over what moves, a sheet is drawn only where it shows; otherwise it replaces all of the viewport.
+        const bool overLive = sheet > 0 || anyBeneath;
+        const double cost = overLive ? grid.Area(sheet) : screen;
+        if (keptArea[std::size_t(sheet)] < cost + kLeastSaving * screen) return false;
+        overWhatMoves[std::size_t(sheet)] = overLive;
+        identities[std::size_t(sheet)] = kept[std::size_t(sheet)].Add(overLive).Value();
+        plan.sheets = sheet + 1;
+    }
+    return plan.sheets > 0;
 }
 
 const KeptLayer::Plan& KeptLayer::Sort(const std::vector<Quad>& quads, const std::vector<SDL_Rect>& clips, Vec2 size,
@@ -163,8 +226,10 @@ const KeptLayer::Plan& KeptLayer::Sort(const std::vector<Quad>& quads, const std
     const std::uint64_t step = Time::Frame();
     const bool skipped = step > lastStep + kMostStepsBetween;
     lastStep = step;
+    if (skipped || !intact || !works) {
+        for (Sheet& sheet : sheets) sheet.identity = 0;
+    }
     if (skipped || !works) {
-        keptIdentity = 0;
         seen.clear();
         seenBefore.clear();
         return Unused(now);
@@ -185,104 +250,82 @@ const KeptLayer::Plan& KeptLayer::Sort(const std::vector<Quad>& quads, const std
     seen.assign(capacity, Slot{});
     keys.resize(count);
     states.resize(count);
-    double settled = 0;
+    settled.resize(count);
+    double settledArea = 0;
     for (std::size_t i = 0; i < count; ++i) {
         keys[i] = KeyOf(quads[i], clips);
         states[i] = &Remember(keys[i], now);
-        if (i < beneath || IsSettled(*states[i], now)) settled += Area(quads[i].pixels);
+        settled[i] = i < beneath || IsSettled(*states[i], now);
+        if (settled[i]) settledArea += Area(quads[i].pixels);
     }
-    if (!intact) keptIdentity = 0;
-    if (!intact || settled < kLeastSaving * screen) return Unused(now);
+    if (!intact || settledArea < kLeastSaving * screen) return Unused(now);
 
-    // A quad that has settled is kept unless something live lies beneath it that must be drawn after the picture. One
-    // that has not is drawn beneath the picture where nothing kept or drawn over it comes before it, and over it
-    // otherwise.
-    constexpr std::uint8_t kKeptMark = 1, kOverMark = 2;
-    grid.Reset(size);
-    plan.places.resize(count);
-    Key identity;
-    identity.Add(pictures).AddBytes(size);
-    double keptArea = 0;
-    bool anyBeneath = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Rect& pixels = quads[i].pixels;
-        const bool isSettled = IsSettled(*states[i], now);
-        if ((i < beneath || isSettled) && !grid.Has(pixels, kOverMark)) {
-            plan.places[i] = Place::Kept;
-            grid.Mark(pixels, kKeptMark);
-            keptArea += Area(pixels);
-            // Beneath a veil, what moves is kept wherever it was when the layer was last drawn.
-            if (i >= beneath || isSettled) identity.Add(keys[i]);
-            continue;
-        }
-        if (isSettled) states[i]->lastMoved = now;
-        if (mayLieBeneath && !grid.Has(pixels, kKeptMark | kOverMark)) {
-            plan.places[i] = Place::Beneath;
-            anyBeneath = true;
-            continue;
-        }
-        plan.places[i] = Place::Over;
-        grid.Mark(pixels, kOverMark);
-    }
-    // Over what moves, the picture is drawn only where it shows; otherwise it replaces all of the viewport.
-    const double cost = anyBeneath ? grid.Area(kKeptMark) : screen;
-    if (keptArea < cost + kLeastSaving * screen) return Unused(now);
+    // As many sheets as pay.
+    int most = mayLieBeneath ? kMostSheets : 1;
+    while (most > 0 && !Arrange(quads, beneath, most, size, pictures, now)) --most;
+    if (most == 0) return Unused(now);
 
-    identity.Add(anyBeneath);
     plan.use = true;
-    plan.overWhatMoves = anyBeneath;
-    plan.redraw = !texture || identity.Value() != keptIdentity;
-    keptIdentity = identity.Value();
-    lastUsed = now;
+    for (int i = 0; i < kMostSheets; ++i) {
+        Sheet& sheet = sheets[std::size_t(i)];
+        if (i >= plan.sheets) {
+            if (sheet.texture && sheet.lastUsed + kFramesUnused < now) Free(sheet);
+            continue;
+        }
+        sheet.lastUsed = now;
+        plan.redraw[std::size_t(i)] = !sheet.texture || sheet.identity != identities[std::size_t(i)];
+    }
     return plan;
 }
 
-bool KeptLayer::StartTaking() {
+bool KeptLayer::StartTaking(int index) {
+    Sheet& sheet = sheets[std::size_t(index)];
     const int w = int(wanted.x), h = int(wanted.y);
-    if (texture && (w != width || h != height)) Free();
-    if (!texture) {
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!texture) {
+    if (sheet.texture && (w != sheet.width || h != sheet.height)) Free(sheet);
+    if (!sheet.texture) {
+        sheet.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!sheet.texture) {
             works = false;
             return false;
         }
         // Copied texel for pixel.
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-        width = w;
-        height = h;
+        SDL_SetTextureScaleMode(sheet.texture, SDL_ScaleModeNearest);
+        sheet.width = w;
+        sheet.height = h;
     }
-    if (SDL_SetRenderTarget(renderer, texture) != 0) {
+    if (SDL_SetRenderTarget(renderer, sheet.texture) != 0) {
         works = false;
-        Free();
+        Free(sheet);
         return false;
     }
-    // Over what moves the picture starts from nothing; otherwise from what the frame is cleared to.
+    // Over what moves a sheet starts from nothing; otherwise from what the frame is cleared to.
+    sheet.overWhatMoves = overWhatMoves[std::size_t(index)];
+    sheet.identity = identities[std::size_t(index)];
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
-    if (plan.overWhatMoves) SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    if (sheet.overWhatMoves) SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawColor(renderer, r, g, b, a);
-    overWhatMoves = plan.overWhatMoves;
     return true;
 }
 
-void KeptLayer::EndTaking() {
-    FindPieces();
+void KeptLayer::EndTaking(int index) {
+    FindPieces(sheets[std::size_t(index)]);
     SDL_SetRenderTarget(renderer, nullptr);
 }
 
-void KeptLayer::FindPieces() {
-    pieces.clear();
-    opaqueTiles.clear();
-    const Rect whole{{0.f, 0.f}, Vec2(width, height)};
-    if (!overWhatMoves) {
-        pieces.push_back({whole, true});
+void KeptLayer::FindPieces(Sheet& sheet) {
+    sheet.pieces.clear();
+    sheet.opaqueTiles.clear();
+    const Rect whole{{0.f, 0.f}, Vec2(sheet.width, sheet.height)};
+    if (!sheet.overWhatMoves) {
+        sheet.pieces.push_back({whole, true});
         return;
     }
-    tileColumns = (width + kTile - 1) / kTile;
-    tileRows = (height + kTile - 1) / kTile;
-    opaqueTiles.assign(std::size_t(tileColumns * tileRows), false);
-    std::vector<std::uint8_t> strip(std::size_t(width) * kTile * 4);
+    sheet.tileColumns = (sheet.width + kTile - 1) / kTile;
+    sheet.tileRows = (sheet.height + kTile - 1) / kTile;
+    sheet.opaqueTiles.assign(std::size_t(sheet.tileColumns * sheet.tileRows), false);
+    std::vector<std::uint8_t> strip(std::size_t(sheet.width) * kTile * 4);
     // Of each square of a row: whether anything shows in it, and whether all of it is opaque.
     std::vector<bool> inked, opaque;
     struct Open {
@@ -291,26 +334,26 @@ void KeptLayer::FindPieces() {
     };
     std::vector<Open> open, next;
     const auto close = [&](const Open& span, int bottom) {
-        pieces.push_back(
+        sheet.pieces.push_back(
             {{Vec2(span.left * kTile, span.top * kTile), glm::min(Vec2(span.right * kTile, bottom * kTile), whole.max)},
              span.opaque});
     };
-    for (int row = 0; row <= tileRows; ++row) {
+    for (int row = 0; row <= sheet.tileRows; ++row) {
         next.clear();
-        if (row < tileRows) {
-            const int top = row * kTile, rows = std::min(kTile, height - top);
-            const SDL_Rect from{0, top, width, rows};
-            if (SDL_RenderReadPixels(renderer, &from, SDL_PIXELFORMAT_RGBA32, strip.data(), width * 4) != 0) {
+        if (row < sheet.tileRows) {
+            const int top = row * kTile, rows = std::min(kTile, sheet.height - top);
+            const SDL_Rect from{0, top, sheet.width, rows};
+            if (SDL_RenderReadPixels(renderer, &from, SDL_PIXELFORMAT_RGBA32, strip.data(), sheet.width * 4) != 0) {
                 // Unknown, so drawn whole and blended.
-                pieces = {{whole, false}};
-                opaqueTiles.clear();
+                sheet.pieces = {{whole, false}};
+                sheet.opaqueTiles.clear();
                 return;
             }
-            inked.assign(std::size_t(tileColumns), false);
-            opaque.assign(std::size_t(tileColumns), true);
+            inked.assign(std::size_t(sheet.tileColumns), false);
+            opaque.assign(std::size_t(sheet.tileColumns), true);
             for (int y = 0; y < rows; ++y) {
-                const std::uint8_t* pixel = &strip[std::size_t(y * width) * 4];
-                for (int x = 0; x < width; ++x, pixel += 4) {
+                const std::uint8_t* pixel = &strip[std::size_t(y * sheet.width) * 4];
+                for (int x = 0; x < sheet.width; ++x, pixel += 4) {
                     const std::size_t column = std::size_t(x / kTile);
                     std::uint32_t word = 0;
                     std::memcpy(&word, pixel, 4);
@@ -318,15 +361,16 @@ void KeptLayer::FindPieces() {
                     if (pixel[3] != 255) opaque[column] = false;
                 }
             }
-            for (int column = 0; column < tileColumns;) {
+            for (int column = 0; column < sheet.tileColumns;) {
                 if (!inked[std::size_t(column)]) {
                     ++column;
                     continue;
                 }
                 const bool isOpaque = opaque[std::size_t(column)];
                 const int from = column;
-                while (column < tileColumns && inked[std::size_t(column)] && opaque[std::size_t(column)] == isOpaque) {
-                    opaqueTiles[std::size_t(row * tileColumns + column)] = isOpaque;
+                while (column < sheet.tileColumns && inked[std::size_t(column)] &&
+                       opaque[std::size_t(column)] == isOpaque) {
+                    sheet.opaqueTiles[std::size_t(row * sheet.tileColumns + column)] = isOpaque;
                     ++column;
                 }
                 next.push_back({from, column, row, isOpaque});
@@ -347,11 +391,12 @@ void KeptLayer::FindPieces() {
     }
 }
 
-bool KeptLayer::Unhidden(const Rect& area, std::vector<Rect>& parts) const {
+bool KeptLayer::Unhidden(int index, const Rect& area, std::vector<Rect>& parts) const {
+    const Sheet& sheet = sheets[std::size_t(index)];
     parts.clear();
-    const Rect squares{{0.f, 0.f}, Vec2(tileColumns * kTile, tileRows * kTile)};
+    const Rect squares{{0.f, 0.f}, Vec2(sheet.tileColumns * kTile, sheet.tileRows * kTile)};
     const Rect inner{glm::max(area.min, squares.min), glm::min(area.max, squares.max)};
-    if (opaqueTiles.empty() || !overWhatMoves || inner.min.x >= inner.max.x || inner.min.y >= inner.max.y) {
+    if (sheet.opaqueTiles.empty() || !sheet.overWhatMoves || inner.min.x >= inner.max.x || inner.min.y >= inner.max.y) {
         parts.push_back(area);
         return true;
     }
@@ -366,7 +411,9 @@ bool KeptLayer::Unhidden(const Rect& area, std::vector<Rect>& parts) const {
 
     const int left = int(std::floor(inner.min.x / kTile)), right = int(std::ceil(inner.max.x / kTile));
     const int top = int(std::floor(inner.min.y / kTile)), bottom = int(std::ceil(inner.max.y / kTile));
-    const auto hidden = [&](int row, int column) { return opaqueTiles[std::size_t(row * tileColumns + column)]; };
+    const auto hidden = [&](int row, int column) {
+        return sheet.opaqueTiles[std::size_t(row * sheet.tileColumns + column)];
+    };
     // A square that the area covers in part is hidden only if all of it is opaque.
     struct Open {
         int left, right, top;

@@ -10,19 +10,20 @@
 
 namespace hf {
 
-// What a frame draws that has stayed the same for a while, kept as a picture and drawn each frame in one piece, so
+// What a frame draws that has stayed the same for a while, kept as pictures and drawn each frame in one piece each, so
 // that only what moves is filled again. A quad is known by all that it shows: its texture and region, corners,
 // colours, blending and clip, so any change at all, a label's words, a price, a language, a button sinking, a list
 // scrolling, a tween, makes a new quad, which is drawn live at once.
 //
-// What moves may lie beneath the picture as well as over it, as a drifting sky does beneath a menu. The picture is then
-// drawn with alpha, over nothing, and laid over what moves beneath it: each quad's blending is a map of what lies below
-// it of the form `colour + below * (1 - alpha)`, and so is their composition, which is what the picture holds. Every
-// pixel still sees its quads in their order: a quad that moves is drawn beneath the picture only where no kept quad
-// comes before it, and what comes after a moving quad that lies over the picture, and overlaps it, is drawn live too.
+// What moves may lie anywhere in the stack: beneath all, as a drifting sky does beneath a menu, or among what stays, as
+// a blinking mark or a turning ray does. The frame is drawn as levels: live quads, a kept sheet, live quads, another
+// sheet, and the live quads over all. A sheet over live quads is drawn with alpha, over nothing, and laid over them:
+// each quad's blending is a map of what lies below it of the form `colour + below * (1 - alpha)`, and so is their
+// composition, which is what the sheet holds. Every pixel still sees its quads in their order, since each quad goes to
+// the lowest level that lies over every earlier quad that it overlaps.
 //
 // Beneath a veil, a plain colour over all of the screen that darkens what lies below it as a pop-up's backdrop does,
-// the picture is kept as it was when the veil came: what moves there is not drawn again. It is drawn again when
+// the first sheet is kept as it was when the veil came: what moves there is not drawn again. It is drawn again when
 // something that stays there changes: a picture, a word or a colour that appears, goes or moves.
 class KeptLayer {
 public:
@@ -37,46 +38,49 @@ public:
         bool solid = false;
     };
 
-    enum class Place : std::uint8_t {
-        Beneath,  // Drawn live before the picture.
-        Kept,     // In the picture.
-        Over,     // Drawn live after it.
-    };
-    // Where each quad of a frame is drawn, and whether the picture must be drawn again first.
+    // The most sheets kept at once, each a texture of the viewport's size.
+    static constexpr int kMostSheets = 2;
+    // From the bottom: live quads at 0, the first sheet at 1, live quads at 2, and so on.
+    using Level = std::uint8_t;
+    static constexpr bool IsSheet(Level level) { return level % 2 == 1; }
+    static constexpr int SheetAt(Level level) { return level / 2; }
+
+    // Where each quad of a frame is drawn, and which sheets must be drawn again first.
     struct Plan {
-        bool use = false;            // Otherwise every quad is drawn live, in order.
-        bool redraw = false;         // The picture is out of date: `StartTaking`, draw the kept quads, and `EndTaking`.
-        bool overWhatMoves = false;  // The picture has alpha, and lies over the quads drawn beneath it.
-        std::vector<Place> places;
+        bool use = false;  // Otherwise every quad is drawn live, in order.
+        int sheets = 0;
+        // The sheets out of date: `StartTaking`, draw the sheet's quads, and `EndTaking`.
+        std::array<bool, kMostSheets> redraw{};
+        std::vector<Level> levels;
     };
-    // A rectangle of the picture that shows something, in viewport pixels, and whether it hides what lies beneath.
+    // A rectangle of a sheet that shows something, in viewport pixels, and whether it hides what lies beneath.
     struct Piece {
         Rect pixels;
         bool opaque = false;
     };
 
-    // `premultiplied`: whether quads are blended with premultiplied alpha, which a picture over what moves needs.
+    // `premultiplied`: whether quads are blended with premultiplied alpha, which a sheet over what moves needs.
     KeptLayer(SDL_Renderer* renderer, bool premultiplied);
     ~KeptLayer();
     KeptLayer(const KeptLayer&) = delete;
     KeptLayer& operator=(const KeptLayer&) = delete;
 
     // Sorts the quads of a frame over a viewport of `size`, cut by `clips`. `intact` is false when part of the frame
-    // has already been drawn, as when the glyphs had to be made again: then nothing is kept, and the layer is drawn
+    // has already been drawn, as when the glyphs had to be made again: then nothing is kept, and the sheets are drawn
     // anew next time. `pictures` changes whenever what a texture holds may have changed.
     const Plan& Sort(const std::vector<Quad>& quads, const std::vector<SDL_Rect>& clips, Vec2 size, bool intact,
                      std::uint64_t pictures);
-    // Makes the picture what is drawn into, cleared. False if it cannot be, when the frame is drawn live instead.
-    bool StartTaking();
-    // Draws into the frame again, and learns which parts of the picture show.
-    void EndTaking();
-    SDL_Texture* Picture() const { return texture; }
-    // What of the picture is drawn, row by row.
-    const std::vector<Piece>& Pieces() const { return pieces; }
-    // Cuts `area` into the rectangles of it that no opaque piece hides, into `parts`, or leaves it whole. False if all
-    // of it is hidden.
-    bool Unhidden(const Rect& area, std::vector<Rect>& parts) const;
-    // What the layer's texture takes on the graphics card, in bytes.
+    // Makes a sheet what is drawn into, cleared. False if it cannot be, when the frame is drawn live instead.
+    bool StartTaking(int sheet);
+    // Draws into the frame again, and learns which parts of the sheet show.
+    void EndTaking(int sheet);
+    SDL_Texture* Texture(int sheet) const { return sheets[std::size_t(sheet)].texture; }
+    // What of a sheet is drawn, row by row.
+    const std::vector<Piece>& Pieces(int sheet) const { return sheets[std::size_t(sheet)].pieces; }
+    // Cuts `area` into the rectangles of it that no opaque piece of the sheet hides, into `parts`. False if all of it
+    // is hidden.
+    bool Unhidden(int sheet, const Rect& area, std::vector<Rect>& parts) const;
+    // What the sheets' textures take on the graphics card, in bytes.
     std::size_t Bytes() const;
 
     // How many frames a quad must have been the same before it is kept.
@@ -84,9 +88,9 @@ public:
     // The most game steps between two drawn frames, as when a slow frame is caught up, across which what was kept is
     // still trusted; past that, as when frames are drawn only now and then, all is drawn live until it settles again.
     static constexpr std::uint64_t kMostStepsBetween = 4;
-    // The least that drawing the picture must save, in screens: what the kept quads cover beyond the picture itself.
+    // The least that drawing a sheet must save, in screens: what its quads cover beyond the sheet itself.
     static constexpr double kLeastSaving = 0.25;
-    // The side of the squares by which the picture is known to show, or to hide what lies beneath.
+    // The side of the squares by which a sheet is known to show, or to hide what lies beneath.
     static constexpr int kTile = 16;
 
 private:
@@ -99,15 +103,25 @@ private:
         std::uint64_t key = 0;  // 0 when free.
         Seen state;
     };
-    // Which squares of a coarse grid over the viewport hold quads of each place, so that what overlaps is found
-    // without comparing quads with one another. Two quads in one square count as overlapping.
+    struct Sheet {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool overWhatMoves = false;  // Whether it holds alpha, over live quads beneath it.
+        std::uint64_t identity = 0;  // Of the quads whose picture it holds; 0 when it holds none.
+        std::uint64_t lastUsed = 0;
+        std::vector<Piece> pieces;
+        int tileColumns = 0, tileRows = 0;
+        std::vector<bool> opaqueTiles;
+    };
+    // The highest level in each square of a coarse grid over the viewport, and which sheets have quads there, so that
+    // what a quad overlaps is found without comparing it with the others. Two quads in one square count as overlapping.
     class Grid {
     public:
         void Reset(Vec2 size);
-        void Mark(const Rect& pixels, std::uint8_t marks);
-        bool Has(const Rect& pixels, std::uint8_t marks) const;
-        // How many pixels the squares with one of `marks` cover.
-        double Area(std::uint8_t marks) const;
+        void Mark(const Rect& pixels, Level level);
+        Level Highest(const Rect& pixels) const;
+        // How many pixels the squares that hold quads of a sheet cover.
+        double Area(int sheet) const;
 
     private:
         static constexpr int kSide = 16;
@@ -116,36 +130,36 @@ private:
         };
         Span SpanOf(const Rect& pixels) const;
         int columns = 0, rows = 0;
-        std::vector<std::uint8_t> squares;
+        std::vector<Level> highest;
+        std::vector<std::uint8_t> sheets;  // A bit for each.
     };
 
     static bool IsSettled(const Seen& state, std::uint64_t now);
     // The state of a quad drawn now, from the frame before if it was drawn then.
     Seen& Remember(std::uint64_t key, std::uint64_t now);
-    const Plan& Unused(std::uint64_t thisFrame);
-    void Free();
-    // Which squares of the picture show, and which are opaque, from its pixels.
-    void FindPieces();
+    // Puts the quads at levels with at most `most` sheets. False unless each sheet saves what it must.
+    bool Arrange(const std::vector<Quad>& quads, std::size_t beneath, int most, Vec2 size, std::uint64_t pictures,
+                 std::uint64_t now);
+    const Plan& Unused(std::uint64_t now);
+    void Free(Sheet& sheet);
+    // Which squares of a sheet show, and which are opaque, from its pixels.
+    void FindPieces(Sheet& sheet);
 
     SDL_Renderer* renderer;
-    bool mayLieBeneath;  // Whether what moves may be drawn beneath the picture.
+    bool mayLieBeneath;  // Whether what moves may be drawn beneath a sheet.
     bool works;          // Whether the renderer can draw into a texture.
-    SDL_Texture* texture = nullptr;
-    Vec2 wanted{};  // The size of the viewport.
-    int width = 0, height = 0;
-    bool overWhatMoves = false;  // What the texture holds.
+    Vec2 wanted{};       // The size of the viewport.
+    std::array<Sheet, kMostSheets> sheets;
+    std::array<std::uint64_t, kMostSheets> identities{};  // Of what each sheet should hold in this frame.
+    std::array<bool, kMostSheets> overWhatMoves{};        // Likewise.
     std::uint64_t frame = 1;
-    std::uint64_t lastUsed = 0;
-    std::uint64_t lastStep = 0;      // The game's step when a frame was last drawn.
-    std::uint64_t keptIdentity = 0;  // Of the quads whose picture the texture holds; 0 when it holds none.
+    std::uint64_t lastStep = 0;  // The game's step when a frame was last drawn.
     Plan plan;
     std::vector<Slot> seen, seenBefore;  // Open addressing by key; a power of two long.
     std::vector<std::uint64_t> keys;
     std::vector<Seen*> states;
+    std::vector<bool> settled;
     Grid grid;
-    std::vector<Piece> pieces;
-    int tileColumns = 0, tileRows = 0;
-    std::vector<bool> opaqueTiles;
 };
 
 }  // namespace hf
