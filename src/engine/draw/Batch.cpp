@@ -5,11 +5,6 @@
 namespace hf {
 namespace {
 
-// A texture is drawn into upside down, so that an edge that passes exactly through pixel centres takes them on the
-// other side than in the window. Moved down by a hair, with what it shows, each edge takes the pixels that it takes in
-// the window.
-constexpr float kNudgeInTexture = 1.f / 256.f;
-
 // How many runs a quad may pass on its way back to one of its texture. More finds more to merge, at more cost a quad.
 constexpr std::size_t kRunsPassed = 24;
 
@@ -126,15 +121,10 @@ void Batch::Emit(const KeptLayer::Quad& quad) {
     const bool premultiplied = textures.Premultiplied();
     Run& run = RunFor(quad);
     const int first = int(run.vertices.size());
-    // Only a level edge takes pixels otherwise in a texture than in the window.
-    const auto& c = quad.corners;
-    const bool level = c[0].position.y == c[1].position.y || c[1].position.y == c[2].position.y ||
-                       c[2].position.y == c[3].position.y || c[3].position.y == c[0].position.y;
-    const Vec2 move(0.f, level ? nudge : 0.f), uvMove = move.y != 0.f ? UvAlong(c, move) : Vec2{};
     for (const auto& [position, uv, color] : quad.corners) {
-        run.vertices.push_back({{position.x + move.x, position.y + move.y},
-                                premultiplied ? Premultiplied(color, quad.blend) : Straight(color),
-                                {uv.x + uvMove.x, uv.y + uvMove.y}});
+        SDL_Color shade = premultiplied ? Premultiplied(color, quad.blend) : Straight(color);
+        if (inkless) shade.r = shade.g = shade.b = 0;
+        run.vertices.push_back({{position.x, position.y}, shade, {uv.x, uv.y}});
     }
     for (int corner : {0, 1, 2, 0, 2, 3}) run.indices.push_back(first + corner);
 }
@@ -197,17 +187,37 @@ void Batch::Flush() {
 
 bool Batch::TakeSheet(const KeptLayer::Plan& plan, int sheet) {
     if (!kept.StartTaking(sheet)) return false;
-    // What a sheet holds hides nothing of the frame until the sheet is drawn into it.
-    const std::size_t opaqueBefore = opaqueRows.size();
-    nudge = kNudgeInTexture;
     const KeptLayer::Level level = KeptLayer::Level(2 * sheet + 1);
-    for (std::size_t i = 0; i < quads.size(); ++i) {
-        if (plan.levels[i] == level) Emit(quads[i]);
+    const auto draw = [&] {
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            if (plan.levels[i] == level) Emit(quads[i]);
+        }
+    };
+    if (!kept.OverWhatMoves(sheet)) {
+        // From the ground up, as the frame itself.
+        draw();
+        DrawRuns();
+        kept.Take(sheet);
+        return true;
     }
+    // Drawn twice into the frame before the frame itself, which hides nothing of it meanwhile.
+    const std::size_t opaqueBefore = opaqueRows.size();
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+    SDL_RenderClear(renderer);
+    inkless = true;
+    draw();
     DrawRuns(false);
-    nudge = 0.f;
+    inkless = false;
+    kept.TakeShowThrough(sheet);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    draw();
+    DrawRuns(false);
+    kept.Take(sheet);
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
     opaqueRows.resize(opaqueBefore);
-    kept.EndTaking(sheet);
     return true;
 }
 
@@ -251,9 +261,10 @@ void Batch::EmitBeneath(const KeptLayer::Quad& quad, int sheet) {
 void Batch::EndFrame() {
     const KeptLayer::Plan& plan = kept.Sort(quads, clips, viewportSize, !flushed, textures.Generation());
     flushed = false;
+    // A sheet over live quads is taken before the frame is drawn; the first, with nothing beneath it, as it is drawn.
     bool taken = plan.use;
     for (int sheet = 0; taken && sheet < plan.sheets; ++sheet) {
-        taken = !plan.redraw[std::size_t(sheet)] || TakeSheet(plan, sheet);
+        if (plan.redraw[std::size_t(sheet)] && kept.OverWhatMoves(sheet)) taken = TakeSheet(plan, sheet);
     }
     if (!taken) {
         Flush();
@@ -274,6 +285,10 @@ void Batch::EndFrame() {
                     Emit(quads[i]);
                 }
             }
+            continue;
+        }
+        if (plan.redraw[std::size_t(sheet)] && !kept.OverWhatMoves(sheet)) {
+            TakeSheet(plan, sheet);
             continue;
         }
         for (const KeptLayer::Piece& piece : kept.Pieces(sheet)) {

@@ -55,7 +55,7 @@ private:
     void Emit(const KeptLayer::Quad& quad);
     // Emits the parts of a quad drawn beneath a kept sheet that the sheet does not hide.
     void EmitBeneath(const KeptLayer::Quad& quad, int sheet);
-    // Draws a sheet's quads into it. False if it cannot be drawn into.
+    // Draws a sheet's quads into the frame and takes the sheet from there. False if it cannot be had.
     bool TakeSheet(const KeptLayer::Plan& plan, int sheet);
     // Draws the runs, into the frame after the clear if it is still owed, or into a kept sheet.
     void DrawRuns(bool intoFrame = true);
@@ -74,7 +74,7 @@ private:
     std::vector<SDL_Rect> clips;  // Each once, in this frame.
     std::size_t clip = 0;         // In force.
     std::vector<Rect> parts;      // Of a quad cut around what hides it.
-    float nudge = 0.f;            // Down, in pixels, of all that is drawn now.
+    bool inkless = false;         // Whether what is emitted now is drawn in black, keeping its alpha.
     Vec2 viewportSize{};
     bool clearPending = false, clearMayBeSkipped = false;
     std::vector<Rect> opaqueRows;  // Of this frame's opaque quads that span the viewport's width, in pixels.

@@ -11,8 +11,6 @@ namespace {
 
 // A veil darkens enough of what lies beneath it that what moves there need not be drawn again.
 constexpr float kLeastVeilAlpha = 0.75f;
-// A layer that nothing has been drawn from for this many frames is freed.
-constexpr std::uint64_t kFramesUnused = 60;
 
 // Mixes words into a key that is never 0.
 class Key {
@@ -160,10 +158,10 @@ KeptLayer::Seen& KeptLayer::Remember(std::uint64_t key, std::uint64_t now) {
     }
 }
 
-const KeptLayer::Plan& KeptLayer::Unused(std::uint64_t now) {
-    for (Sheet& sheet : sheets) {
-        if (sheet.texture && sheet.lastUsed + kFramesUnused < now) Free(sheet);
-    }
+const KeptLayer::Plan& KeptLayer::Unused() {
+    // A sheet that a frame does not show is freed at once: the frames between two screens, which hold the pages of
+    // both, show none.
+    for (Sheet& sheet : sheets) Free(sheet);
     plan.use = false;
     plan.sheets = 0;
     return plan;
@@ -232,7 +230,7 @@ const KeptLayer::Plan& KeptLayer::Sort(const std::vector<Quad>& quads, const std
     if (skipped || !works) {
         seen.clear();
         seenBefore.clear();
-        return Unused(now);
+        return Unused();
     }
 
     // The last veil: what lies beneath it is kept as it is.
@@ -258,21 +256,20 @@ const KeptLayer::Plan& KeptLayer::Sort(const std::vector<Quad>& quads, const std
         settled[i] = i < beneath || IsSettled(*states[i], now);
         if (settled[i]) settledArea += Area(quads[i].pixels);
     }
-    if (!intact || settledArea < kLeastSaving * screen) return Unused(now);
+    if (!intact || settledArea < kLeastSaving * screen) return Unused();
 
     // As many sheets as pay.
     int most = mayLieBeneath ? kMostSheets : 1;
     while (most > 0 && !Arrange(quads, beneath, most, size, pictures, now)) --most;
-    if (most == 0) return Unused(now);
+    if (most == 0) return Unused();
 
     plan.use = true;
     for (int i = 0; i < kMostSheets; ++i) {
         Sheet& sheet = sheets[std::size_t(i)];
         if (i >= plan.sheets) {
-            if (sheet.texture && sheet.lastUsed + kFramesUnused < now) Free(sheet);
+            Free(sheet);
             continue;
         }
-        sheet.lastUsed = now;
         plan.redraw[std::size_t(i)] = !sheet.texture || sheet.identity != identities[std::size_t(i)];
     }
     return plan;
@@ -283,7 +280,7 @@ bool KeptLayer::StartTaking(int index) {
     const int w = int(wanted.x), h = int(wanted.y);
     if (sheet.texture && (w != sheet.width || h != sheet.height)) Free(sheet);
     if (!sheet.texture) {
-        sheet.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        sheet.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!sheet.texture) {
             works = false;
             return false;
@@ -293,39 +290,52 @@ bool KeptLayer::StartTaking(int index) {
         sheet.width = w;
         sheet.height = h;
     }
-    if (SDL_SetRenderTarget(renderer, sheet.texture) != 0) {
-        works = false;
-        Free(sheet);
-        return false;
-    }
-    // Over what moves a sheet starts from nothing; otherwise from what the frame is cleared to.
     sheet.overWhatMoves = overWhatMoves[std::size_t(index)];
     sheet.identity = identities[std::size_t(index)];
-    Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
-    if (sheet.overWhatMoves) SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-    SDL_RenderClear(renderer);
-    SDL_SetRenderDrawColor(renderer, r, g, b, a);
     return true;
 }
 
-void KeptLayer::EndTaking(int index) {
-    FindPieces(sheets[std::size_t(index)]);
-    SDL_SetRenderTarget(renderer, nullptr);
+bool KeptLayer::OverWhatMoves(int index) const { return overWhatMoves[std::size_t(index)]; }
+
+// Reads the frame's viewport a strip at a time, so that little more than a sheet itself is ever held for it.
+template <class Use>
+bool KeptLayer::ReadFrame(int width, int height, Use use) {
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    strip.resize(std::size_t(width) * kTile * 4);
+    for (int top = 0; top < height; top += kTile) {
+        const int rows = std::min(kTile, height - top);
+        const SDL_Rect from{viewport.x, viewport.y + top, width, rows};
+        if (SDL_RenderReadPixels(renderer, &from, SDL_PIXELFORMAT_RGBA32, strip.data(), width * 4) != 0) return false;
+        use(top, rows);
+    }
+    return true;
 }
 
-void KeptLayer::FindPieces(Sheet& sheet) {
+void KeptLayer::TakeShowThrough(int index) {
+    const Sheet& sheet = sheets[std::size_t(index)];
+    showThrough.resize(std::size_t(sheet.width) * std::size_t(sheet.height));
+    const bool read = ReadFrame(sheet.width, sheet.height, [&](int top, int rows) {
+        for (std::size_t i = 0; i < std::size_t(rows * sheet.width); ++i) {
+            showThrough[std::size_t(top * sheet.width) + i] = strip[4 * i];
+        }
+    });
+    if (!read) showThrough.clear();
+}
+
+void KeptLayer::Take(int index) {
+    Sheet& sheet = sheets[std::size_t(index)];
     sheet.pieces.clear();
     sheet.opaqueTiles.clear();
     const Rect whole{{0.f, 0.f}, Vec2(sheet.width, sheet.height)};
-    if (!sheet.overWhatMoves) {
-        sheet.pieces.push_back({whole, true});
+    const bool overLive = sheet.overWhatMoves;
+    if (overLive && showThrough.size() != std::size_t(sheet.width) * std::size_t(sheet.height)) {
+        sheet.identity = 0;
         return;
     }
     sheet.tileColumns = (sheet.width + kTile - 1) / kTile;
     sheet.tileRows = (sheet.height + kTile - 1) / kTile;
     sheet.opaqueTiles.assign(std::size_t(sheet.tileColumns * sheet.tileRows), false);
-    std::vector<std::uint8_t> strip(std::size_t(sheet.width) * kTile * 4);
     // Of each square of a row: whether anything shows in it, and whether all of it is opaque.
     std::vector<bool> inked, opaque;
     struct Open {
@@ -338,45 +348,8 @@ void KeptLayer::FindPieces(Sheet& sheet) {
             {{Vec2(span.left * kTile, span.top * kTile), glm::min(Vec2(span.right * kTile, bottom * kTile), whole.max)},
              span.opaque});
     };
-    for (int row = 0; row <= sheet.tileRows; ++row) {
-        next.clear();
-        if (row < sheet.tileRows) {
-            const int top = row * kTile, rows = std::min(kTile, sheet.height - top);
-            const SDL_Rect from{0, top, sheet.width, rows};
-            if (SDL_RenderReadPixels(renderer, &from, SDL_PIXELFORMAT_RGBA32, strip.data(), sheet.width * 4) != 0) {
-                // Unknown, so drawn whole and blended.
-                sheet.pieces = {{whole, false}};
-                sheet.opaqueTiles.clear();
-                return;
-            }
-            inked.assign(std::size_t(sheet.tileColumns), false);
-            opaque.assign(std::size_t(sheet.tileColumns), true);
-            for (int y = 0; y < rows; ++y) {
-                const std::uint8_t* pixel = &strip[std::size_t(y * sheet.width) * 4];
-                for (int x = 0; x < sheet.width; ++x, pixel += 4) {
-                    const std::size_t column = std::size_t(x / kTile);
-                    std::uint32_t word = 0;
-                    std::memcpy(&word, pixel, 4);
-                    if (word != 0) inked[column] = true;
-                    if (pixel[3] != 255) opaque[column] = false;
-                }
-            }
-            for (int column = 0; column < sheet.tileColumns;) {
-                if (!inked[std::size_t(column)]) {
-                    ++column;
-                    continue;
-                }
-                const bool isOpaque = opaque[std::size_t(column)];
-                const int from = column;
-                while (column < sheet.tileColumns && inked[std::size_t(column)] &&
-                       opaque[std::size_t(column)] == isOpaque) {
-                    sheet.opaqueTiles[std::size_t(row * sheet.tileColumns + column)] = isOpaque;
-                    ++column;
-                }
-                next.push_back({from, column, row, isOpaque});
-            }
-        }
-        // A span that goes on with the same squares in this row grows down into it.
+    // A span that goes on with the same squares in the next row grows down into it.
+    const auto grow = [&](int row) {
         for (const Open& span : open) {
             const auto same = std::ranges::find_if(next, [&](const Open& o) {
                 return o.left == span.left && o.right == span.right && o.opaque == span.opaque;
@@ -388,6 +361,54 @@ void KeptLayer::FindPieces(Sheet& sheet) {
             }
         }
         std::swap(open, next);
+        next.clear();
+    };
+    const bool read = ReadFrame(sheet.width, sheet.height, [&](int top, int rows) {
+        const int row = top / kTile;
+        inked.assign(std::size_t(sheet.tileColumns), false);
+        opaque.assign(std::size_t(sheet.tileColumns), true);
+        for (int y = 0; y < rows; ++y) {
+            std::uint8_t* pixel = &strip[std::size_t(y * sheet.width) * 4];
+            const std::uint8_t* through = overLive ? &showThrough[std::size_t((top + y) * sheet.width)] : nullptr;
+            for (int x = 0; x < sheet.width; ++x, pixel += 4) {
+                // Drawn over black, the colours are what the sheet adds; over white, in black, what shows through.
+                pixel[3] = through ? std::uint8_t(255 - through[x]) : 255;
+                const std::size_t column = std::size_t(x / kTile);
+                std::uint32_t word = 0;
+                std::memcpy(&word, pixel, 4);
+                if (word != 0) inked[column] = true;
+                if (pixel[3] != 255) opaque[column] = false;
+            }
+        }
+        const SDL_Rect to{0, top, sheet.width, rows};
+        SDL_UpdateTexture(sheet.texture, &to, strip.data(), sheet.width * 4);
+        for (int column = 0; column < sheet.tileColumns;) {
+            if (!inked[std::size_t(column)]) {
+                ++column;
+                continue;
+            }
+            const bool isOpaque = opaque[std::size_t(column)];
+            const int from = column;
+            while (column < sheet.tileColumns && inked[std::size_t(column)] &&
+                   opaque[std::size_t(column)] == isOpaque) {
+                sheet.opaqueTiles[std::size_t(row * sheet.tileColumns + column)] = isOpaque;
+                ++column;
+            }
+            next.push_back({from, column, row, isOpaque});
+        }
+        grow(row);
+    });
+    grow(sheet.tileRows);
+    showThrough.clear();
+    showThrough.shrink_to_fit();
+    if (!read) {
+        sheet.identity = 0;
+        sheet.pieces = {{whole, !overLive}};
+    }
+    // With nothing live beneath it, a sheet replaces all of the viewport.
+    if (!overLive) {
+        sheet.pieces = {{whole, true}};
+        sheet.opaqueTiles.clear();
     }
 }
 

@@ -20,7 +20,9 @@ namespace hf {
 // sheet, and the live quads over all. A sheet over live quads is drawn with alpha, over nothing, and laid over them:
 // each quad's blending is a map of what lies below it of the form `colour + below * (1 - alpha)`, and so is their
 // composition, which is what the sheet holds. Every pixel still sees its quads in their order, since each quad goes to
-// the lowest level that lies over every earlier quad that it overlaps.
+// the lowest level that lies over every earlier quad that it overlaps. Sheets are read back from the frame rather than
+// drawn into textures of their own: in the driver without a graphics card, a texture drawn into made the game hold
+// about 20 MiB more.
 //
 // Beneath a veil, a plain colour over all of the screen that darkens what lies below it as a pop-up's backdrop does,
 // the first sheet is kept as it was when the veil came: what moves there is not drawn again. It is drawn again when
@@ -49,7 +51,7 @@ public:
     struct Plan {
         bool use = false;  // Otherwise every quad is drawn live, in order.
         int sheets = 0;
-        // The sheets out of date: `StartTaking`, draw the sheet's quads, and `EndTaking`.
+        // The sheets out of date, to be drawn and taken from the frame before they are shown.
         std::array<bool, kMostSheets> redraw{};
         std::vector<Level> levels;
     };
@@ -70,10 +72,16 @@ public:
     // anew next time. `pictures` changes whenever what a texture holds may have changed.
     const Plan& Sort(const std::vector<Quad>& quads, const std::vector<SDL_Rect>& clips, Vec2 size, bool intact,
                      std::uint64_t pictures);
-    // Makes a sheet what is drawn into, cleared. False if it cannot be, when the frame is drawn live instead.
+    // Readies a sheet to be taken. False if it cannot be, when the frame is drawn live instead.
     bool StartTaking(int sheet);
-    // Draws into the frame again, and learns which parts of the sheet show.
-    void EndTaking(int sheet);
+    // Whether the sheet lies over live quads. Then it is taken from two drawings of its quads into the frame before the
+    // frame itself: in black over white, from which `TakeShowThrough` reads how much of what lies beneath shows
+    // through each pixel, and over black, from which `Take` reads the colours that the sheet adds. Otherwise its quads
+    // are drawn into the frame as they are, from the ground up, and `Take` reads them from there.
+    bool OverWhatMoves(int sheet) const;
+    void TakeShowThrough(int sheet);
+    // Also learns which parts of the sheet show.
+    void Take(int sheet);
     SDL_Texture* Texture(int sheet) const { return sheets[std::size_t(sheet)].texture; }
     // What of a sheet is drawn, row by row.
     const std::vector<Piece>& Pieces(int sheet) const { return sheets[std::size_t(sheet)].pieces; }
@@ -108,7 +116,6 @@ private:
         int width = 0, height = 0;
         bool overWhatMoves = false;  // Whether it holds alpha, over live quads beneath it.
         std::uint64_t identity = 0;  // Of the quads whose picture it holds; 0 when it holds none.
-        std::uint64_t lastUsed = 0;
         std::vector<Piece> pieces;
         int tileColumns = 0, tileRows = 0;
         std::vector<bool> opaqueTiles;
@@ -140,10 +147,10 @@ private:
     // Puts the quads at levels with at most `most` sheets. False unless each sheet saves what it must.
     bool Arrange(const std::vector<Quad>& quads, std::size_t beneath, int most, Vec2 size, std::uint64_t pictures,
                  std::uint64_t now);
-    const Plan& Unused(std::uint64_t now);
+    const Plan& Unused();
     void Free(Sheet& sheet);
-    // Which squares of a sheet show, and which are opaque, from its pixels.
-    void FindPieces(Sheet& sheet);
+    template <class Use>
+    bool ReadFrame(int width, int height, Use use);
 
     SDL_Renderer* renderer;
     bool mayLieBeneath;  // Whether what moves may be drawn beneath a sheet.
@@ -160,6 +167,8 @@ private:
     std::vector<Seen*> states;
     std::vector<bool> settled;
     Grid grid;
+    std::vector<std::uint8_t> strip;        // Of the frame, read back.
+    std::vector<std::uint8_t> showThrough;  // Of each pixel of the sheet being taken.
 };
 
 }  // namespace hf
