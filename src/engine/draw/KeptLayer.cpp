@@ -132,9 +132,7 @@ std::size_t KeptLayer::Bytes() const {
     return bytes;
 }
 
-bool KeptLayer::IsSettled(const Seen& state, std::uint64_t now) {
-    return now - state.since >= kSettleFrames && (state.lastMoved == 0 || now - state.lastMoved >= kSettleFrames);
-}
+bool KeptLayer::IsSettled(const Seen& state, std::uint64_t now) { return now - state.since >= kSettleFrames; }
 
 KeptLayer::Seen& KeptLayer::Remember(std::uint64_t key, std::uint64_t now) {
     const std::size_t mask = seen.size() - 1;
@@ -173,6 +171,7 @@ bool KeptLayer::Arrange(const std::vector<Quad>& quads, std::size_t beneath, int
     const std::size_t count = quads.size();
     grid.Reset(size);
     plan.levels.resize(count);
+    lifts.assign(count, 0);
     std::array<Key, kMostSheets> kept;
     for (Key& key : kept) key.Add(pictures).AddBytes(size);
     std::array<double, kMostSheets> keptArea{};
@@ -181,14 +180,18 @@ bool KeptLayer::Arrange(const std::vector<Quad>& quads, std::size_t beneath, int
         const Rect& pixels = quads[i].pixels;
         // The lowest level over all that it overlaps: a sheet for what has settled, while there is one, and otherwise
         // the live quads over it.
+        // What has lately lain over something live stays as high for a while, so that what lies beneath it coming and
+        // going, as a blinking mark does, changes no sheet.
         const Level below = grid.Highest(pixels);
+        Seen& state = *states[i];
+        const bool lifted = state.lift > 0 && now - state.liftedAt < kSettleFrames;
         Level level = Level(2 * ((below + 1) / 2));
-        if (settled[i] && SheetAt(below) < most) {
-            level = Level(2 * SheetAt(below) + 1);
-        } else if (settled[i]) {
-            states[i]->lastMoved = now;
+        if (settled[i]) {
+            const Level least = lifted && SheetAt(state.lift) < most ? std::max(below, state.lift) : below;
+            level = SheetAt(least) < most ? Level(2 * SheetAt(least) + 1) : Level(2 * ((least + 1) / 2));
         }
         if (!IsSheet(level) && !mayLieBeneath) level = Level(2 * most);
+        if (settled[i] && below > 1) lifts[i] = below;
         plan.levels[i] = level;
         grid.Mark(pixels, level);
         if (!IsSheet(level)) {
@@ -261,6 +264,9 @@ const KeptLayer::Plan& KeptLayer::Sort(const std::vector<Quad>& quads, const std
     // As many sheets as pay.
     int most = mayLieBeneath ? kMostSheets : 1;
     while (most > 0 && !Arrange(quads, beneath, most, size, pictures, now)) --most;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (lifts[i] > 0) *states[i] = {states[i]->since, states[i]->lastFrame, lifts[i], now};
+    }
     if (most == 0) return Unused();
 
     plan.use = true;

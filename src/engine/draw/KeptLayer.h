@@ -105,7 +105,8 @@ private:
     struct Seen {
         std::uint64_t since = 0;      // Since when it has been drawn unchanged in every frame.
         std::uint64_t lastFrame = 0;  // In which it was last drawn.
-        std::uint64_t lastMoved = 0;  // In which it was last drawn live for lying over what moves.
+        Level lift = 0;               // The level that it last needed to lie over something live, or 0.
+        std::uint64_t liftedAt = 0;   // When.
     };
     struct Slot {
         std::uint64_t key = 0;  // 0 when free.
@@ -166,6 +167,7 @@ private:
     std::vector<std::uint64_t> keys;
     std::vector<Seen*> states;
     std::vector<bool> settled;
+    std::vector<Level> lifts;  // Of each quad, in this frame.
     Grid grid;
     std::vector<std::uint8_t> strip;        // Of the frame, read back.
     std::vector<std::uint8_t> showThrough;  // Of each pixel of the sheet being taken.
