@@ -92,7 +92,7 @@ public:
     std::size_t Bytes() const;
 
     // How many frames a quad must have been the same before it is kept.
-    static constexpr std::uint64_t kSettleFrames = 10;
+    static constexpr std::uint64_t kSettleFrames = 15;
     // The most game steps between two drawn frames, as when a slow frame is caught up, across which what was kept is
     // still trusted; past that, as when frames are drawn only now and then, all is drawn live until it settles again.
     static constexpr std::uint64_t kMostStepsBetween = 4;
