@@ -20,8 +20,11 @@ namespace {
 constexpr int kGlyphAreaPixels = 2048 * 1024;
 constexpr int kGlyphMargin = 2;  // Clear pixels around a glyph; its quad takes in the inner one.
 constexpr int kLeastMappedBytes = 256 * 1024;
-// A page's texture is one of these widths, and a whole number of these rows.
-constexpr int kLeastPageWidth = 256, kMostPageSide = 4096, kRowsRounding = 16;
+// A page's texture is a whole number of these columns and rows.
+constexpr int kLeastPageWidth = 128, kMostPageSide = 4096, kWidthRounding = 32, kRowsRounding = 16;
+// A page that grew, and then took no more for `kFramesKept` frames, is made again to fit what it holds where that saves
+// this many texels (1 MiB) or more; making it costs about 1 ms for each MiB that it holds.
+constexpr std::size_t kLeastTexelsTrimmed = 1 << 18;
 
 void Straighten(std::vector<std::uint8_t>& pixels) {
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
@@ -79,7 +82,7 @@ Textures::~Textures() {
 
 Textures::Page& Textures::Use(std::size_t number) {
     Page& page = pages[number];
-    if (!page.texture) Remake(number, nullptr, frame);
+    if (!page.texture) Remake(number, nullptr, frame, 4);
     page.lastFrame = frame;
     lastPage = number;
     return page;
@@ -94,10 +97,11 @@ bool Textures::Reserve(std::size_t number, Spot& spot) {
             return true;
         }
     }
-    return Remake(number, &spot, frame + 1 - std::min(frame, kFramesKept));
+    // A page made to make room doubles, one made anew takes half as much again, or what it held the last time.
+    return Remake(number, &spot, frame + 1 - std::min(frame, kFramesKept), page.texture ? 8 : 4);
 }
 
-bool Textures::Remake(std::size_t number, Spot* adding, std::uint64_t shownSince) {
+bool Textures::Remake(std::size_t number, Spot* adding, std::uint64_t shownSince, int headroomEighths) {
     Page& page = pages[number];
     const auto shown = [&](const Spot& spot) { return spot.lastFrame >= shownSince; };
     std::vector<std::size_t> keptImages;
@@ -128,8 +132,8 @@ bool Textures::Remake(std::size_t number, Spot* adding, std::uint64_t shownSince
     }
     if (adding) laid.push_back(adding);
 
-    // The tallest first, which packs them closest; then the width, of the few sizes tried, that takes the least room
-    // with as much again of the rows in hand, or half as much, to be filled before the page must be made anew.
+    // The tallest first, which packs them closest; then the width, of those tried, that takes the least room with the
+    // rows in hand that are asked for, to be filled before the page must be made anew.
     std::ranges::stable_sort(laid, std::greater<>(), [](const Spot* spot) { return spot->height; });
     int widest = kWhiteBlockSize;
     for (const Spot* spot : laid) widest = std::max(widest, spot->width);
@@ -137,8 +141,9 @@ bool Textures::Remake(std::size_t number, Spot* adding, std::uint64_t shownSince
     int bestRows = 0;
     std::vector<glm::ivec2> places(laid.size()), bestPlaces;
     glm::ivec2 white{}, bestWhite{};
-    for (int width = kLeastPageWidth; width <= kMostPageSide; width *= 2) {
-        if (width < widest) continue;
+    const auto roundUp = [](int value, int step) { return (value + step - 1) / step * step; };
+    for (int width = roundUp(std::max(widest, kLeastPageWidth), kWidthRounding); width <= kMostPageSide;
+         width = roundUp(width * 5 / 4, kWidthRounding)) {
         Skyline room(width, kMostPageSide);
         bool fits = true;
         white = *room.Place(kWhiteBlockSize, kWhiteBlockSize);
@@ -149,10 +154,9 @@ bool Textures::Remake(std::size_t number, Spot* adding, std::uint64_t shownSince
         }
         if (!fits) continue;
         const int used = room.Used();
-        // Made anew to make room, a page doubles; a new one takes half as much again, or what it held last time.
-        int rows = page.texture ? 2 * used : used + used / 2;
+        int rows = used + used * headroomEighths / 8;
         if (!page.texture) rows = std::max(rows, int((page.areaLastHeld + width - 1) / width));
-        rows = std::min(kMostPageSide, (rows + kRowsRounding - 1) / kRowsRounding * kRowsRounding);
+        rows = std::min(kMostPageSide, roundUp(rows, kRowsRounding));
         if (!best || std::int64_t(width) * rows < std::int64_t(best->Width()) * bestRows) {
             best = room;
             bestRows = rows;
@@ -182,6 +186,7 @@ bool Textures::Remake(std::size_t number, Spot* adding, std::uint64_t shownSince
     if (premultiplied) SDL_SetTextureBlendMode(page.texture, PremultipliedBlending());
     page.width = best->Width();
     page.height = bestRows;
+    page.grewInFrame = move.from && adding ? frame : 0;
     move.to = page.texture;
     move.toSize = Vec2(page.width, page.height);
     page.room = *best;
@@ -366,6 +371,11 @@ void Textures::EndFrame(bool freeUnshown) {
             if (number != glyphPage) continue;
             for (auto& [key, glyph] : glyphs) {
                 if (glyph.spot.lastFrame != frame) glyph.spot.lastFrame = 0;
+            }
+        } else if (page.grewInFrame > 0 && frame == page.grewInFrame + kFramesKept) {
+            const int used = page.room.Used();
+            if (std::int64_t(page.height - used - used / 8) * page.width >= std::int64_t(kLeastTexelsTrimmed)) {
+                Remake(number, nullptr, frame + 1 - kFramesKept, 1);
             }
         }
     }

@@ -107,7 +107,8 @@ private:
         int widest = kWhiteBlockSize;
         std::size_t areaLastHeld =
             0;  // Its texels in use when it was last freed, so that it is made large enough at once.
-        std::uint64_t lastFrame = 0;  // In which it was last drawn from.
+        std::uint64_t lastFrame = 0;    // In which it was last drawn from.
+        std::uint64_t grewInFrame = 0;  // When it was last made anew for want of room.
         Skyline room{0, 0};
         Spot white;
         std::vector<std::size_t> images;  // By number, those on it now.
@@ -118,9 +119,9 @@ private:
     // `kFramesKept` frames, when there is no room for it. False if no texture would hold it.
     bool Reserve(std::size_t number, Spot& spot);
     // Makes the page's texture anew, as large as what was drawn from it since that frame needs, with `adding` besides,
-    // and lays again all that it keeps; the texture it replaces lasts to the end of the frame. False if no texture
-    // would hold them, and then the page is as it was less what was not drawn since.
-    bool Remake(std::size_t number, Spot* adding, std::uint64_t shownSince);
+    // and so many eighths more of its rows, and lays again all that it keeps; the texture it replaces lasts to the end
+    // of the frame. False if no texture would hold them, and then the page is as it was less what was not drawn since.
+    bool Remake(std::size_t number, Spot* adding, std::uint64_t shownSince, int headroomEighths);
     void UploadImage(const Page& page, const Image& image, const Spot& spot) const;
     void UploadGlyph(const Page& page, KeptGlyph& glyph) const;
     void Unload(std::size_t number);
