@@ -65,13 +65,6 @@ Textures::Textures(SDL_Renderer* target)
     const auto ui = std::ranges::find(index.pages, "ui", &AtlasPage::atlas);
     glyphPage = lastPage = std::size_t(ui - index.pages.begin());
     pages.resize(std::max(index.pages.size(), glyphPage + 1));
-    for (const auto& [name, picture] : index.pictures) {
-        for (std::size_t level = 0; level < picture.baked.images.size(); ++level) {
-            Page& page = pages[picture.PageOf(level)];
-            page.widest = std::max(page.widest, picture.baked.images[level].PaddedWidth());
-        }
-    }
-    pages[index.decodedPage].widest = kDecodedCell;
     spots.resize(index.imageCount);
     images.resize(index.imageCount);
 }

@@ -104,9 +104,8 @@ private:
     struct Page {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;  // Of the texture.
-        int widest = kWhiteBlockSize;
-        std::size_t areaLastHeld =
-            0;  // Its texels in use when it was last freed, so that it is made large enough at once.
+        // Its texels in use when it was last freed, so that it is made large enough at once.
+        std::size_t areaLastHeld = 0;
         std::uint64_t lastFrame = 0;    // In which it was last drawn from.
         std::uint64_t grewInFrame = 0;  // When it was last made anew for want of room.
         Skyline room{0, 0};
@@ -119,8 +118,9 @@ private:
     // `kFramesKept` frames, when there is no room for it. False if no texture would hold it.
     bool Reserve(std::size_t number, Spot& spot);
     // Makes the page's texture anew, as large as what was drawn from it since that frame needs, with `adding` besides,
-    // and so many eighths more of its rows, and lays again all that it keeps; the texture it replaces lasts to the end
-    // of the frame. False if no texture would hold them, and then the page is as it was less what was not drawn since.
+    // and so many eighths more of its rows, and lays again all that it keeps. The texture that it replaces goes first,
+    // and the quads added before are pointed at the new one through `onMoved`. False if no texture would hold them;
+    // then the page is as it was, less what was not drawn since.
     bool Remake(std::size_t number, Spot* adding, std::uint64_t shownSince, int headroomEighths);
     void UploadImage(const Page& page, const Image& image, const Spot& spot) const;
     void UploadGlyph(const Page& page, KeptGlyph& glyph) const;
@@ -135,7 +135,7 @@ private:
     std::vector<Page> pages;
     std::vector<Spot> spots;    // By image.
     std::vector<Image> images;  // By image.
-    std::vector<Move> moves;    // Of the page being made anew.
+    std::vector<Move> moves;    // Of the page being made anew, while `onMoved` runs.
     std::size_t glyphPage = 0, lastPage = 0;
     std::size_t glyphPixels = 0;
     std::uint64_t frame = 1;  // So that a last frame of 0 is never.
