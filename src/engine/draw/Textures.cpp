@@ -91,7 +91,7 @@ bool Textures::Reserve(std::size_t number, Spot& spot) {
         }
     }
     // A page made to make room doubles, one made anew takes half as much again, or what it held the last time.
-    return Remake(number, &spot, frame + 1 - std::min(frame, kFramesKept), page.texture ? 8 : 4);
+    return Remake(number, &spot, std::max(frame + 1 - std::min(frame, kFramesKept), keptSince), page.texture ? 8 : 4);
 }
 
 bool Textures::Remake(std::size_t number, Spot* adding, std::uint64_t shownSince, int headroomEighths) {
@@ -348,6 +348,8 @@ void Textures::Redirect(SDL_Texture*& texture, std::array<Painter::Corner, 4>& c
         texture = move.to;
     }
 }
+
+void Textures::StartFrame(bool freeUnshown) { keptSince = freeUnshown ? frame : 0; }
 
 void Textures::EndFrame(bool freeUnshown) {
     for (std::size_t number = 0; number < pages.size(); ++number) {

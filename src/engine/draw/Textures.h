@@ -64,6 +64,9 @@ public:
     // Points such a quad at the new texture, in the place where what it shows went.
     void Redirect(SDL_Texture*& texture, std::array<Painter::Corner, 4>& corners) const;
 
+    // Starts a frame. With `freeUnshown`, a page made anew in it keeps only what it has drawn so far, so that what a
+    // closed screen or the last scene showed is not laid again beside what the next one shows.
+    void StartFrame(bool freeUnshown);
     // Ends a frame, and frees the pages that nothing has been drawn from for `kFramesKept` frames; or, with
     // `freeUnshown` (the first frame of a scene, or one after a screen closed), in this frame; then what the pages
     // still drawn from hold that this frame did not show is left out when they are next made anew, unless it is drawn
@@ -138,7 +141,8 @@ private:
     std::vector<Move> moves;    // Of the page being made anew, while `onMoved` runs.
     std::size_t glyphPage = 0, lastPage = 0;
     std::size_t glyphPixels = 0;
-    std::uint64_t frame = 1;  // So that a last frame of 0 is never.
+    std::uint64_t frame = 1;      // So that a last frame of 0 is never.
+    std::uint64_t keptSince = 0;  // What a page made anew in this frame keeps: what was drawn from then on.
     std::uint64_t generation = 0;
     std::map<GlyphKey, KeptGlyph> glyphs;
 };
