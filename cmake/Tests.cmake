@@ -14,9 +14,9 @@ target_link_libraries(henfall_tests PRIVATE gmock gtest gtest_main cpp-httplib)
 # Some tests read the sources and the play scripts.
 target_compile_definitions(henfall_tests PRIVATE HENFALL_SOURCES="${PROJECT_SOURCE_DIR}/src")
 add_dependencies(henfall_tests henfall playtest)
-gtest_discover_tests(henfall_tests DISCOVERY_MODE PRE_TEST TEST_FILTER -DrawingTest.*)
+gtest_discover_tests(henfall_tests DISCOVERY_MODE PRE_TEST TEST_FILTER -DrawingTest.*:TexturesTest.*)
 # These open and close a display. The OpenGL driver is unloaded with memory still held, which the leak check would report.
-gtest_discover_tests(henfall_tests DISCOVERY_MODE PRE_TEST TEST_FILTER DrawingTest.*
+gtest_discover_tests(henfall_tests DISCOVERY_MODE PRE_TEST TEST_FILTER DrawingTest.*:TexturesTest.*
                      PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
 
 set(play_environment "TZ=UTC;LC_ALL=C.UTF-8;LANGUAGE=")

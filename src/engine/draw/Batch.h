@@ -16,7 +16,11 @@ namespace hf {
 // same from frame to frame is drawn from the kept layer.
 class Batch {
 public:
-    explicit Batch(SDL_Renderer* target) : textures(target), kept(target, textures.Premultiplied()), renderer(target) {}
+    explicit Batch(SDL_Renderer* target) : textures(target), kept(target, textures.Premultiplied()), renderer(target) {
+        textures.onMoved = [this] {
+            for (KeptLayer::Quad& quad : quads) textures.Redirect(quad.texture, quad.corners);
+        };
+    }
 
     Textures textures;
     int drawCalls = 0;

@@ -70,6 +70,7 @@ void Renderer::Draw(const Viewport& viewport) {
     batch->StartFrame(viewport.Size(), viewport.width == windowWidth && viewport.height == windowHeight);
     const SDL_Rect area{viewport.left, 0, viewport.width, viewport.height};
     SDL_RenderSetViewport(renderer.get(), &area);
+    batch->textures.StartFrame(freeUnshown);
     Painter painter(*batch);
     Drawable::DrawAll(painter);
     batch->EndFrame();

@@ -2,17 +2,29 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 namespace hf {
 namespace {
 
-// Glyphs take rows below the first page of `ui`, as wide as it is, about this many pixels in all. That is room for the
-// texts of several screens in both languages; when it is full, the glyphs are made again as they are drawn.
-constexpr int kGlyphAreaPixels = 2048 * 1024, kLeastGlyphAreaWidth = 2048;
+// Glyphs take at most this many pixels of the first page of `ui`. That is room for the texts of several screens in both
+// languages; when it is full, the glyphs are made again as they are drawn.
+constexpr int kGlyphAreaPixels = 2048 * 1024;
 constexpr int kGlyphMargin = 2;  // Clear pixels around a glyph; its quad takes in the inner one.
+constexpr int kLeastMappedBytes = 256 * 1024;
+// A page's texture is a whole number of these columns and rows.
+constexpr int kLeastPageWidth = 128, kMostPageSide = 4096, kWidthRounding = 32, kRowsRounding = 16;
+// A page that grew, and then took no more for `kFramesKept` frames, is made again to fit what it holds where that saves
+// this many texels (1 MiB) or more; making it costs about 1 ms for each MiB that it holds.
+constexpr std::size_t kLeastTexelsTrimmed = 1 << 18;
 
 void Straighten(std::vector<std::uint8_t>& pixels) {
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
@@ -42,14 +54,19 @@ SDL_BlendMode Textures::PremultipliedBlending() {
 
 Textures::Textures(SDL_Renderer* target)
     : renderer(target), premultiplied(SDL_SetRenderDrawBlendMode(target, PremultipliedBlending()) == 0) {
-    std::vector<AtlasPage> baked = PictureIndex::Get().pages;
-    glyphPage = lastPage = std::size_t(std::ranges::find(baked, "ui", &AtlasPage::atlas) - baked.begin());
-    if (glyphPage == baked.size()) baked.emplace_back();
-    for (const AtlasPage& page : baked) pages.push_back({nullptr, page.width, page.height, 0, {}});
-    Page& withGlyphs = pages[glyphPage];
-    withGlyphs.width = std::max(withGlyphs.width, kLeastGlyphAreaWidth);
-    glyphAreaTop = withGlyphs.height;
-    withGlyphs.height += (kGlyphAreaPixels / withGlyphs.width + 7) / 8 * 8;
+#if defined(__GLIBC__)
+    // A driver without a graphics card keeps each texture in a block of the heap. Blocks this large are mapped on
+    // their own and handed back to the system when freed; by default the allocator raises that bound to the largest
+    // block freed so far, after which pages of that size or less stay with the process once freed, and memory grows
+    // with every screen opened.
+    mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
+#endif
+    const PictureIndex& index = PictureIndex::Get();
+    const auto ui = std::ranges::find(index.pages, "ui", &AtlasPage::atlas);
+    glyphPage = lastPage = std::size_t(ui - index.pages.begin());
+    pages.resize(std::max(index.pages.size(), glyphPage + 1));
+    spots.resize(index.imageCount);
+    images.resize(index.imageCount);
 }
 
 Textures::~Textures() {
@@ -58,23 +75,154 @@ Textures::~Textures() {
 
 Textures::Page& Textures::Use(std::size_t number) {
     Page& page = pages[number];
-    if (!page.texture) {
-        page.texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
-        if (!page.texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
-        SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeLinear);
-        if (premultiplied) SDL_SetTextureBlendMode(page.texture, PremultipliedBlending());
-        page.holds.assign(PictureIndex::Get().imageCount, false);
-        Upload(page, 0, 0, kWhiteBlockSize, kWhiteBlockSize,
-               std::vector<std::uint8_t>(kWhiteBlockSize * kWhiteBlockSize * 4, 255));
-    }
+    if (!page.texture) Remake(number, nullptr, frame, 4);
     page.lastFrame = frame;
     lastPage = number;
     return page;
 }
 
+bool Textures::Reserve(std::size_t number, Spot& spot) {
+    Page& page = pages[number];
+    if (page.texture) {
+        if (const auto at = page.room.Place(spot.width, spot.height)) {
+            spot.x = at->x;
+            spot.y = at->y;
+            return true;
+        }
+    }
+    // A page made to make room doubles, one made anew takes half as much again, or what it held the last time.
+    return Remake(number, &spot, std::max(frame + 1 - std::min(frame, kFramesKept), keptSince), page.texture ? 8 : 4);
+}
+
+bool Textures::Remake(std::size_t number, Spot* adding, std::uint64_t shownSince, int headroomEighths) {
+    Page& page = pages[number];
+    const auto shown = [&](const Spot& spot) { return spot.lastFrame >= shownSince; };
+    std::vector<std::size_t> keptImages;
+    std::vector<KeptGlyph*> keptGlyphs;
+    std::vector<Spot*> laid;
+    for (const std::size_t image : page.images) {
+        if (!shown(spots[image])) {
+            spots[image] = {};
+            continue;
+        }
+        keptImages.push_back(image);
+        laid.push_back(&spots[image]);
+    }
+    if (number == glyphPage) {
+        for (auto glyph = glyphs.begin(); glyph != glyphs.end();) {
+            Spot& spot = glyph->second.spot;
+            if (&spot == adding || (shown(spot) && !spot.Placed())) {
+                ++glyph;
+            } else if (shown(spot)) {
+                keptGlyphs.push_back(&glyph->second);
+                laid.push_back(&spot);
+                ++glyph;
+            } else {
+                glyphPixels -= std::size_t(spot.width * spot.height) * spot.Placed();
+                glyph = glyphs.erase(glyph);
+            }
+        }
+    }
+    if (adding) laid.push_back(adding);
+
+    // The tallest first, which packs them closest; then the width, of those tried, that takes the least room with the
+    // rows in hand that are asked for, to be filled before the page must be made anew.
+    std::ranges::stable_sort(laid, std::greater<>(), [](const Spot* spot) { return spot->height; });
+    int widest = kWhiteBlockSize;
+    for (const Spot* spot : laid) widest = std::max(widest, spot->width);
+    std::optional<Skyline> best;
+    int bestRows = 0;
+    std::vector<glm::ivec2> places(laid.size()), bestPlaces;
+    glm::ivec2 white{}, bestWhite{};
+    const auto roundUp = [](int value, int step) { return (value + step - 1) / step * step; };
+    for (int width = roundUp(std::max(widest, kLeastPageWidth), kWidthRounding); width <= kMostPageSide;
+         width = roundUp(width * 5 / 4, kWidthRounding)) {
+        Skyline room(width, kMostPageSide);
+        bool fits = true;
+        white = *room.Place(kWhiteBlockSize, kWhiteBlockSize);
+        for (std::size_t i = 0; i < laid.size() && fits; ++i) {
+            const auto at = room.Place(laid[i]->width, laid[i]->height);
+            fits = at.has_value();
+            if (fits) places[i] = *at;
+        }
+        if (!fits) continue;
+        const int used = room.Used();
+        int rows = used + used * headroomEighths / 8;
+        if (!page.texture) rows = std::max(rows, int((page.areaLastHeld + width - 1) / width));
+        rows = std::min(kMostPageSide, roundUp(rows, kRowsRounding));
+        if (!best || std::int64_t(width) * rows < std::int64_t(best->Width()) * bestRows) {
+            best = room;
+            bestRows = rows;
+            bestPlaces = places;
+            bestWhite = white;
+        }
+    }
+    page.images = std::move(keptImages);
+    if (!best) return false;
+
+    // The old texture goes first, so that the two are never held together; the quads that drew from it are pointed at
+    // the new one once that is filled.
+    moves.push_back({page.texture, nullptr, Vec2(page.width, page.height), {}, {}});
+    Move& move = moves.back();
+    if (page.texture) {
+        for (std::size_t i = 0; i < laid.size(); ++i) {
+            if (laid[i]->Placed()) move.spots.emplace_back(*laid[i], bestPlaces[i]);
+        }
+        move.spots.emplace_back(page.white, bestWhite);
+        SDL_DestroyTexture(std::exchange(page.texture, nullptr));
+    }
+    ++generation;
+    page.texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, best->Width(), bestRows);
+    if (!page.texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+    SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeLinear);
+    if (premultiplied) SDL_SetTextureBlendMode(page.texture, PremultipliedBlending());
+    page.width = best->Width();
+    page.height = bestRows;
+    page.grewInFrame = move.from && adding ? frame : 0;
+    move.to = page.texture;
+    move.toSize = Vec2(page.width, page.height);
+    page.room = *best;
+    page.room.SetHeight(bestRows);
+    page.white = {bestWhite.x, bestWhite.y, kWhiteBlockSize, kWhiteBlockSize, frame, 1};
+    for (std::size_t i = 0; i < laid.size(); ++i) {
+        laid[i]->x = bestPlaces[i].x;
+        laid[i]->y = bestPlaces[i].y;
+    }
+
+    Upload(page, page.white.x, page.white.y, kWhiteBlockSize, kWhiteBlockSize,
+           std::vector<std::uint8_t>(kWhiteBlockSize * kWhiteBlockSize * 4, 255));
+    for (const std::size_t image : page.images) {
+        // A picture that could not be read was reported when it was first drawn, and stays clear.
+        try {
+            UploadImage(page, images[image], spots[image]);
+        } catch (const std::exception&) {
+        }
+    }
+    for (KeptGlyph* glyph : keptGlyphs) UploadGlyph(page, *glyph);
+    if (move.from && onMoved) onMoved();
+    moves.clear();
+    return true;
+}
+
+void Textures::UploadImage(const Page& page, const Image& image, const Spot& spot) const {
+    Upload(page, spot.x, spot.y, spot.width, spot.height, image.picture->ReadPixels(image.level));
+}
+
+void Textures::UploadGlyph(const Page& page, KeptGlyph& glyph) const {
+    const Spot& spot = glyph.spot;
+    Upload(page, spot.x, spot.y, spot.width, spot.height, WhitePixels(glyph.bitmap));
+    glyph.glyph.region = RegionOf(page, spot);
+}
+
 void Textures::Unload(std::size_t number) {
-    if (pages[number].texture) SDL_DestroyTexture(std::exchange(pages[number].texture, nullptr));
+    Page& page = pages[number];
+    if (page.texture) {
+        page.areaLastHeld = std::size_t(page.room.Used()) * std::size_t(page.width);
+        SDL_DestroyTexture(std::exchange(page.texture, nullptr));
+    }
+    for (const std::size_t image : page.images) spots[image] = {};
+    page.images.clear();
     ++generation;
     if (number == glyphPage) ForgetGlyphs();
     if (number == lastPage) lastPage = glyphPage;
@@ -86,69 +234,145 @@ void Textures::Upload(const Page& page, int x, int y, int width, int height, std
     SDL_UpdateTexture(page.texture, &area, pixels.data(), width * 4);
 }
 
+Region Textures::RegionIn(SDL_Texture* texture, Vec2 size, int x, int y, int width, int height) {
+    return {texture, Vec2(x, y + height) / size, Vec2(width, -height) / size, size};
+}
+
 Region Textures::RegionOf(const Page& page, int x, int y, int width, int height) {
-    const Vec2 size(page.width, page.height);
-    return {page.texture, Vec2(x, y + height) / size, Vec2(width, -height) / size, size};
+    return RegionIn(page.texture, Vec2(page.width, page.height), x, y, width, height);
+}
+
+Region Textures::RegionOf(const Page& page, const Spot& spot) {
+    return RegionOf(page, spot.x + spot.inset, spot.y + spot.inset, spot.width - 2 * spot.inset,
+                    spot.height - 2 * spot.inset);
 }
 
 Region Textures::Locate(const PictureData& picture, std::size_t level) {
-    Page& page = Use(picture.PageOf(level));
-    const BakedImage& image = picture.baked.images[level];
-    if (!page.holds[picture.firstImage + level]) {
-        // Marked first, so that a damaged file is reported once and not on every frame.
-        page.holds[picture.firstImage + level] = true;
-        Upload(page, image.x, image.y, image.PaddedWidth(), image.PaddedHeight(), picture.ReadPixels(level));
+    const std::size_t number = picture.PageOf(level), image = picture.firstImage + level;
+    const BakedImage& baked = picture.baked.images[level];
+    Spot& spot = spots[image];
+    spot.lastFrame = frame;
+    if (!spot.Placed()) {
+        images[image] = {&picture, level};
+        spot = {-1, 0, baked.PaddedWidth(), baked.PaddedHeight(), frame, kImagePadding};
+        if (!Reserve(number, spot)) throw std::runtime_error("no texture holds the picture " + picture.baked.name);
+        pages[number].images.push_back(image);
+        // Placed first, so that a damaged file is reported once and not on every frame.
+        UploadImage(pages[number], images[image], spot);
     }
-    return RegionOf(page, image.x + kImagePadding, image.y + kImagePadding, image.width, image.height);
+    return RegionOf(Use(number), spot);
 }
 
 Region Textures::Place(const PictureData& picture, std::size_t level) const {
-    const BakedImage& image = picture.baked.images[level];
-    return RegionOf(pages[picture.PageOf(level)], image.x + kImagePadding, image.y + kImagePadding, image.width,
-                    image.height);
+    const std::size_t number = picture.PageOf(level);
+    const BakedImage& baked = picture.baked.images[level];
+    if (const Spot& spot = spots[picture.firstImage + level]; spot.Placed()) return RegionOf(pages[number], spot);
+    const AtlasPage& atlas = PictureIndex::Get().pages[number];
+    return RegionIn(nullptr, Vec2(atlas.width, atlas.height), baked.x + kImagePadding, baked.y + kImagePadding,
+                    baked.width, baked.height);
 }
 
-Region Textures::White() { return RegionOf(Use(lastPage), 1, 1, kWhiteBlockSize - 2, kWhiteBlockSize - 2); }
-
-Textures::Shelf* Textures::ShelfFor(int width, int height) {
-    const Page& page = pages[glyphPage];
-    const int rounded = (height + 7) / 8 * 8;
-    for (Shelf& shelf : shelves) {
-        if (shelf.height == rounded && shelf.filled + width <= page.width) return &shelf;
-    }
-    const int y = shelves.empty() ? glyphAreaTop : shelves.back().y + shelves.back().height;
-    return y + rounded <= page.height && width <= page.width ? &shelves.emplace_back(Shelf{y, rounded, 0}) : nullptr;
+Region Textures::White() {
+    const Page& page = Use(lastPage);
+    return RegionOf(page, page.white);
 }
 
 const Textures::Glyph* Textures::Locate(const GlyphKey& key) {
-    const Page& page = Use(glyphPage);
-    if (const auto known = glyphs.find(key); known != glyphs.end()) return &known->second;
-
-    const Font::Bitmap bitmap = key.font->Render(key.glyph, key.emPixels, float(key.outlineQuarters) / 4.f);
-    if (bitmap.coverage.empty()) return &glyphs[key];
-    const int width = bitmap.width + 2 * kGlyphMargin, height = bitmap.height + 2 * kGlyphMargin;
-    Shelf* shelf = ShelfFor(width, height);
-    if (!shelf) return nullptr;
-    const int x = std::exchange(shelf->filled, shelf->filled + width);
-    Upload(page, x, shelf->y, width, height, WhitePixels(bitmap));
-
+    Use(glyphPage);
+    if (const auto known = glyphs.find(key); known != glyphs.end()) {
+        known->second.spot.lastFrame = frame;
+        return &known->second.glyph;
+    }
+    Font::Bitmap bitmap = key.font->Render(key.glyph, key.emPixels, float(key.outlineQuarters) / 4.f);
     const float em = float(key.emPixels);
     const Rect box{Vec2(bitmap.left - 1, bitmap.top - bitmap.height - 1) / em,
                    Vec2(bitmap.left + bitmap.width + 1, bitmap.top + 1) / em};
-    return &(glyphs[key] = {RegionOf(page, x + 1, shelf->y + 1, width - 2, height - 2), box});
+    if (bitmap.coverage.empty()) {
+        KeptGlyph& inkless = glyphs[key];
+        inkless.spot.lastFrame = frame;
+        return &inkless.glyph;
+    }
+    const int width = bitmap.width + 2 * kGlyphMargin, height = bitmap.height + 2 * kGlyphMargin;
+    if (glyphPixels + std::size_t(width * height) > std::size_t(kGlyphAreaPixels)) return nullptr;
+    KeptGlyph& glyph = glyphs[key];
+    glyph.spot = {-1, 0, width, height, frame, kGlyphMargin - 1};
+    glyph.bitmap = std::move(bitmap);
+    glyph.glyph.box = box;
+    if (!Reserve(glyphPage, glyph.spot)) {
+        glyphs.erase(key);
+        return nullptr;
+    }
+    glyphPixels += std::size_t(width * height);
+    UploadGlyph(Use(glyphPage), glyph);
+    return &glyph.glyph;
 }
 
 void Textures::ForgetGlyphs() {
     ++generation;
     glyphs.clear();
-    shelves.clear();
+    glyphPixels = 0;
 }
+
+void Textures::Redirect(SDL_Texture*& texture, std::array<Painter::Corner, 4>& corners) const {
+    for (const Move& move : moves) {
+        if (texture != move.from) continue;
+        // The quad lies within the spot of the picture, glyph or white that it shows.
+        glm::dvec2 middle{};
+        for (const Painter::Corner& corner : corners) middle += glm::dvec2(corner.uv) * glm::dvec2(move.fromSize) / 4.0;
+        const auto holder = std::ranges::find_if(move.spots, [&](const auto& moved) {
+            const Spot& spot = moved.first;
+            return middle.x >= spot.x && middle.x <= spot.x + spot.width && middle.y >= spot.y &&
+                   middle.y <= spot.y + spot.height;
+        });
+        if (holder == move.spots.end()) continue;
+        // Its corners in shares of what the spot shows, as the painter had them, and placed again as it places them. A
+        // share within a rounding of a whole texel is that texel's, so that a quad comes out as it will next frame.
+        Spot to = holder->first;
+        to.x = holder->second.x;
+        to.y = holder->second.y;
+        const Region before = RegionIn(nullptr, move.fromSize, holder->first.x + to.inset, holder->first.y + to.inset,
+                                       to.width - 2 * to.inset, to.height - 2 * to.inset);
+        const Region after = RegionIn(move.to, move.toSize, to.x + to.inset, to.y + to.inset, to.width - 2 * to.inset,
+                                      to.height - 2 * to.inset);
+        const glm::dvec2 texels(to.width - 2 * to.inset, to.height - 2 * to.inset);
+        for (Painter::Corner& corner : corners) {
+            glm::dvec2 share = (glm::dvec2(corner.uv) - glm::dvec2(before.bottomLeft)) / glm::dvec2(before.span);
+            const glm::dvec2 whole = glm::round(share * texels);
+            for (int axis = 0; axis < 2; ++axis) {
+                if (std::abs(share[axis] * texels[axis] - whole[axis]) < 1e-3) {
+                    share[axis] = double(float(whole[axis]) / float(texels[axis]));
+                }
+            }
+            corner.uv = after.bottomLeft + Vec2(share) * after.span;
+        }
+        texture = move.to;
+    }
+}
+
+void Textures::StartFrame(bool freeUnshown) { keptSince = freeUnshown ? frame : 0; }
 
 void Textures::EndFrame(bool freeUnshown) {
     for (std::size_t number = 0; number < pages.size(); ++number) {
-        const Page& page = pages[number];
+        Page& page = pages[number];
+        if (!page.texture) continue;
         const bool stale = freeUnshown ? page.lastFrame != frame : page.lastFrame + kFramesKept <= frame;
-        if (page.texture && number != glyphPage && stale) Unload(number);
+        if (number != glyphPage && stale) {
+            Unload(number);
+        } else if (freeUnshown) {
+            // What a closed screen showed is left out when the page is next made anew, unless it is drawn again first.
+            for (const std::size_t image : page.images) {
+                if (spots[image].lastFrame != frame) spots[image].lastFrame = 0;
+            }
+            if (number != glyphPage) continue;
+            for (auto& [key, glyph] : glyphs) {
+                if (glyph.spot.lastFrame != frame) glyph.spot.lastFrame = 0;
+            }
+        } else if (page.grewInFrame > 0 && frame == page.grewInFrame + kFramesKept) {
+            const int used = page.room.Used();
+            if (std::int64_t(page.height - used - used / 8) * page.width >= std::int64_t(kLeastTexelsTrimmed)) {
+                Remake(number, nullptr, frame + 1 - kFramesKept, 1);
+            }
+        }
     }
     ++frame;
 }

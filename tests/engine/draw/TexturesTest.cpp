@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "engine/draw/Display.h"
+#include "engine/draw/PictureData.h"
+#include "engine/draw/Skyline.h"
+#include "engine/draw/Sprite.h"
+#include "support/EngineTest.h"
+
+namespace hf {
+namespace {
+
+TEST(SkylineTest, PlacesEachAsHighAsItGoesWithoutOverlapAndRefusesWhatDoesNotFit) {
+    Skyline room(100, 60);
+    EXPECT_EQ(room.Place(60, 20), glm::ivec2(0, 0));
+    EXPECT_EQ(room.Place(40, 10), glm::ivec2(60, 0));
+    EXPECT_EQ(room.Place(30, 10), glm::ivec2(60, 10));
+    EXPECT_EQ(room.Place(100, 10), glm::ivec2(0, 20));
+    EXPECT_EQ(room.Used(), 30);
+    EXPECT_EQ(room.Place(101, 1), std::nullopt);
+    EXPECT_EQ(room.Place(10, 31), std::nullopt);
+    room.SetHeight(61);
+    EXPECT_EQ(room.Place(10, 31), glm::ivec2(0, 30));
+
+    // Many of all sizes: each inside, none over another.
+    std::mt19937 random(7);
+    Skyline big(512, 512);
+    std::vector<std::pair<glm::ivec2, glm::ivec2>> placed;
+    for (int i = 0; i < 400; ++i) {
+        const glm::ivec2 size(1 + int(random() % 60), 1 + int(random() % 60));
+        const auto at = big.Place(size.x, size.y);
+        if (!at) continue;
+        EXPECT_TRUE(at->x >= 0 && at->y >= 0 && at->x + size.x <= 512 && at->y + size.y <= 512);
+        for (const auto& [other, otherSize] : placed) {
+            const bool apart = at->x >= other.x + otherSize.x || other.x >= at->x + size.x ||
+                               at->y >= other.y + otherSize.y || other.y >= at->y + size.y;
+            ASSERT_TRUE(apart) << i;
+        }
+        placed.emplace_back(*at, size);
+    }
+    EXPECT_GT(placed.size(), 150u);
+}
+
+class TexturesTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Screen::size = display->GetRenderer().CurrentViewport().Size();
+        // The pictures of the atlas page that holds the most.
+        std::map<std::size_t, std::vector<std::string>> byPage;
+        for (const auto& [name, picture] : PictureIndex::Get().pictures) {
+            if (!picture.baked.images.empty()) byPage[picture.page].push_back(name);
+        }
+        const auto most = std::ranges::max_element(byPage, {}, [](const auto& page) { return page.second.size(); });
+        const AtlasPage& page = PictureIndex::Get().pages[most->first];
+        pageBytes = std::size_t(page.width) * std::size_t(page.height) * 4;
+        names = most->second;
+    }
+
+    Screenshot Draw() {
+        display->Draw();
+        return display->GetRenderer().Capture();
+    }
+    // Small pictures along the bottom of the window, away from the first.
+    void AddRow(std::size_t first, std::size_t count) {
+        for (std::size_t i = first; i < first + count && i < names.size(); ++i) {
+            const Vec2 at{-2.5f + 0.05f * float(i % 100), -4.5f + 0.05f * float(i / 100)};
+            Scene::Root().AddChild("Small", at).SetScale(0.05f).Add<Sprite>(names[i], 1);
+        }
+    }
+    static int DifferenceAbove(const Screenshot& a, const Screenshot& b, int rows) {
+        int most = 0;
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < a.width; ++x) {
+                for (int c = 0; c < 3; ++c) {
+                    const std::size_t at = std::size_t(y * a.width + x) * 4 + c;
+                    most = std::max(most, std::abs(int(a.pixels[at]) - int(b.pixels[at])));
+                }
+            }
+        }
+        return most;
+    }
+
+    std::unique_ptr<Display> display = Display::Offscreen(270, 480);
+    std::vector<std::string> names;
+    std::size_t pageBytes = 0;
+};
+
+TEST_F(TexturesTest, APageHoldsWhatIsDrawnAndShowsTheSameWhenItIsMadeAnewMidFrame) {
+    Scene::Root().AddChild("First", {0.f, 2.5f}).Add<Sprite>(names[0], 0);
+    const Screenshot alone = Draw();
+    const std::size_t aloneBytes = display->GetRenderer().TextureBytes();
+    EXPECT_LT(aloneBytes, pageBytes / 8);
+
+    // Drawn after the first in the same frame, they outgrow its texture: the first still shows as it did, and the
+    // atlas is still one texture and one call.
+    AddRow(1, 300);
+    const Screenshot crowded = Draw();
+    EXPECT_LE(DifferenceAbove(alone, crowded, 200), 1);
+    EXPECT_EQ(display->GetRenderer().LoadedPages(), 1);
+    EXPECT_EQ(display->GetRenderer().DrawCalls(), 1);
+    const std::size_t crowdedBytes = display->GetRenderer().TextureBytes();
+    EXPECT_GT(crowdedBytes, aloneBytes);
+    EXPECT_LT(crowdedBytes, pageBytes);
+    EXPECT_EQ(Draw().pixels, crowded.pixels);
+}
+
+TEST_F(TexturesTest, WhatAClosedScreenShowedMakesNoRoomForTheNext) {
+    Scene::Root().AddChild("First", {0.f, 2.5f}).Add<Sprite>(names[0], 0);
+    const Screenshot alone = Draw();
+    Object& closing = Scene::Root().AddChild("Closing");
+    for (std::size_t i = 1; i < 300 && i < names.size(); ++i) {
+        closing.AddChild("Small", {-2.5f + 0.05f * float(i % 100), -4.5f}).SetScale(0.05f).Add<Sprite>(names[i], 1);
+    }
+    Draw();
+    const std::size_t both = display->GetRenderer().TextureBytes();
+
+    // Over as many trips as you like, a screen of its own pictures takes no more than the first did.
+    for (int trip = 0; trip < 3; ++trip) {
+        closing.SetActive(false);
+        Renderer::ForgetUnshownPictures();
+        Draw();
+        closing.SetActive(true);
+        Draw();
+        EXPECT_LE(display->GetRenderer().TextureBytes(), both) << trip;
+        EXPECT_LE(DifferenceAbove(alone, Draw(), 200), 1) << trip;
+    }
+}
+
+}  // namespace
+}  // namespace hf
