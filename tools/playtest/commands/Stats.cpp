@@ -82,6 +82,7 @@ Answer CoveredByScreen(const Session::Measures& measures) {
                            {"frames", covered.size()},
                            {"coveredMean", Mean(covered)},
                            {"coveredMax", Percentile(covered, 100)},
+                           {"steppedFrames", cpu == measures.frameCpuMsBy.end() ? 0 : cpu->second.size()},
                            {"frameCpuMsMean", cpu == measures.frameCpuMsBy.end() ? 0.0 : Mean(cpu->second)}});
     }
     return screens;
