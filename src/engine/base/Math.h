@@ -57,9 +57,6 @@ struct Rect {
     }
 };
 
-// The least rectangle that holds both.
-inline Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
-
 // An affine map of the plane: where the two axes and the origin go.
 struct Transform {
     Vec2 x{1.f, 0.f};

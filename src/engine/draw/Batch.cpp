@@ -17,6 +17,8 @@ SDL_Color Premultiplied(Color color, Blend blend) {
     return Straight({color.r * alpha, color.g * alpha, color.b * alpha, blend == Blend::Additive ? 0.f : alpha});
 }
 
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
 // Whether a quad may join a run. An opaque quad may be blended, but a run that replaces what is behind it holds only
 // opaque quads. Sampling is no reason to part: a run samples the nearest texel only while all its quads allow it.
 bool MayJoin(Blend runBlend, Blend quadBlend, bool premultiplied) {
@@ -32,16 +34,6 @@ SDL_BlendMode StraightBlending(Blend blend) {
         case Blend::Opaque: return SDL_BLENDMODE_NONE;
         default: return SDL_BLENDMODE_BLEND;
     }
-}
-
-// How far the texture coordinates of a quad go along a move of `pixels`, by the way its first three corners map.
-Vec2 UvAlong(const std::array<Painter::Corner, 4>& c, Vec2 pixels) {
-    const Vec2 across = c[1].position - c[0].position, up = c[3].position - c[0].position;
-    const float determinant = across.x * up.y - across.y * up.x;
-    if (determinant == 0.f) return {};
-    const float s = (pixels.x * up.y - pixels.y * up.x) / determinant,
-                t = (across.x * pixels.y - across.y * pixels.x) / determinant;
-    return s * (c[1].uv - c[0].uv) + t * (c[3].uv - c[0].uv);
 }
 
 }  // namespace
@@ -66,13 +58,13 @@ bool Batch::ViewportCovered() const {
     return coveredTo >= viewportSize.y;
 }
 
-Batch::Run& Batch::RunFor(const KeptLayer::Quad& quad) {
+Batch::Run& Batch::RunFor(const KeptLayer::Quad& quad, std::size_t quadClip) {
     // The earliest run that it may join leaves the later ones free for what follows.
     const bool premultiplied = textures.Premultiplied();
     Run* joined = nullptr;
     for (std::size_t passed = 0; passed < std::min(runCount, kRunsPassed); ++passed) {
         Run& run = runs[runCount - 1 - passed];
-        if (run.texture == quad.texture && run.clip == quad.clip && MayJoin(run.blend, quad.blend, premultiplied)) {
+        if (run.texture == quad.texture && run.clip == quadClip && MayJoin(run.blend, quad.blend, premultiplied)) {
             joined = &run;
         }
         if (run.bounds.Overlaps(quad.pixels)) break;
@@ -87,7 +79,7 @@ Batch::Run& Batch::RunFor(const KeptLayer::Quad& quad) {
     run.texture = quad.texture;
     run.blend = quad.blend;
     run.nearest = quad.nearest;
-    run.clip = quad.clip;
+    run.clip = quadClip;
     run.bounds = quad.pixels;
     run.vertices.clear();
     run.indices.clear();
@@ -106,25 +98,26 @@ void Batch::Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& 
                      .corners = corners,
                      .pixels = bounds,
                      .shown = {glm::max(pixels.min, clipMin), glm::min(pixels.max, clipMax)},
-                     .clip = clip,
+                     .clip = area,
                      .blend = quadBlend,
                      .nearest = nearest,
                      .solid = solid});
+    quadClips.push_back(clip);
 }
 
-void Batch::Emit(const KeptLayer::Quad& quad) {
+void Batch::Emit(const KeptLayer::Quad& quad, std::size_t quadClip) {
     const Rect& shown = quad.shown;
     pixelsCovered += double(std::max(0.f, shown.Size().x)) * double(std::max(0.f, shown.Size().y));
     // An opaque quad is upright, so its bounds are what it covers.
     if (quad.blend == Blend::Opaque && shown.min.x <= 0.f && shown.max.x >= viewportSize.x) opaqueRows.push_back(shown);
 
     const bool premultiplied = textures.Premultiplied();
-    Run& run = RunFor(quad);
+    Run& run = RunFor(quad, quadClip);
     const int first = int(run.vertices.size());
     for (const auto& [position, uv, color] : quad.corners) {
-        SDL_Color shade = premultiplied ? Premultiplied(color, quad.blend) : Straight(color);
-        if (inkless) shade.r = shade.g = shade.b = 0;
-        run.vertices.push_back({{position.x, position.y}, shade, {uv.x, uv.y}});
+        run.vertices.push_back({{position.x, position.y},
+                                premultiplied ? Premultiplied(color, quad.blend) : Straight(color),
+                                {uv.x, uv.y}});
     }
     for (int corner : {0, 1, 2, 0, 2, 3}) run.indices.push_back(first + corner);
 }
@@ -142,10 +135,8 @@ void Batch::SetClip(const Rect& pixels) {
     clip = ClipIndex({int(min.x), int(min.y), int(size.x), int(size.y)});
 }
 
-void Batch::DrawRuns(bool intoFrame) {
-    if (intoFrame && std::exchange(clearPending, false) && !(clearMayBeSkipped && ViewportCovered())) {
-        SDL_RenderClear(renderer);
-    }
+void Batch::DrawRuns() {
+    if (std::exchange(clearPending, false) && !(clearMayBeSkipped && ViewportCovered())) SDL_RenderClear(renderer);
     std::size_t clipSet = clips.size();
     for (std::size_t i = 0; i < runCount; ++i) {
         Run& run = runs[i];
@@ -178,136 +169,51 @@ void Batch::KeepOnlyClipInForce() {
 }
 
 void Batch::Flush() {
-    for (const KeptLayer::Quad& quad : quads) Emit(quad);
+    for (std::size_t i = 0; i < quads.size(); ++i) Emit(quads[i], quadClips[i]);
     quads.clear();
+    quadClips.clear();
     DrawRuns();
     KeepOnlyClipInForce();
     flushed = true;
 }
 
-bool Batch::TakeSheet(const KeptLayer::Plan& plan, int sheet) {
-    if (!kept.StartTaking(sheet)) return false;
-    const KeptLayer::Level level = KeptLayer::Level(2 * sheet + 1);
-    const auto draw = [&] {
-        for (std::size_t i = 0; i < quads.size(); ++i) {
-            if (plan.levels[i] == level) Emit(quads[i]);
-        }
-    };
-    if (!kept.OverWhatMoves(sheet)) {
-        // From the ground up, as the frame itself.
-        draw();
-        DrawRuns();
-        kept.Take(sheet);
-        return true;
-    }
-    // Drawn twice into the frame before the frame itself, which hides nothing of it meanwhile.
-    const std::size_t opaqueBefore = opaqueRows.size();
-    Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
-    SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
-    SDL_RenderClear(renderer);
-    inkless = true;
-    draw();
-    DrawRuns(false);
-    inkless = false;
-    kept.TakeShowThrough(sheet);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    draw();
-    DrawRuns(false);
-    kept.Take(sheet);
-    SDL_SetRenderDrawColor(renderer, r, g, b, a);
-    opaqueRows.resize(opaqueBefore);
-    return true;
-}
-
-void Batch::EmitBeneath(const KeptLayer::Quad& quad, int sheet) {
-    // Only an upright rectangle of one colour, whose texture coordinates follow its corners, is cut.
-    const auto& c = quad.corners;
-    const Vec2 across = c[1].position - c[0].position, up = c[3].position - c[0].position;
-    const bool upright = (across.y == 0.f && up.x == 0.f) || (across.x == 0.f && up.y == 0.f);
-    const auto near = [](Vec2 a, Vec2 b, float slack) {
-        return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec2(slack)));
-    };
-    const bool oneColour = std::ranges::all_of(c, [&](const Painter::Corner& corner) {
-        return corner.color.r == c[0].color.r && corner.color.g == c[0].color.g && corner.color.b == c[0].color.b &&
-               corner.color.a == c[0].color.a;
-    });
-    if (!upright || !oneColour || !near(c[2].position, c[1].position + up, 1e-3f) ||
-        !near(c[2].uv, c[1].uv + c[3].uv - c[0].uv, 1e-6f)) {
-        return Emit(quad);
-    }
-    const Rect area{glm::min(c[0].position, c[2].position), glm::max(c[0].position, c[2].position)};
-    if (!kept.Unhidden(sheet, area, parts)) return;
-    if (parts.size() == 1 && parts[0].min == area.min && parts[0].max == area.max) return Emit(quad);
-    // An opaque quad still hides all that it did: the sheet's opaque pieces fill what is cut out of it.
-    if (quad.blend == Blend::Opaque && quad.shown.min.x <= 0.f && quad.shown.max.x >= viewportSize.x) {
-        opaqueRows.push_back(quad.shown);
-    }
-    const auto uvAt = [&](Vec2 point) { return c[0].uv + UvAlong(c, point - c[0].position); };
-    const SDL_Rect& cut = clips[quad.clip];
-    const Vec2 clipMin(cut.x, cut.y), clipMax(cut.x + cut.w, cut.y + cut.h);
-    for (const Rect& part : parts) {
-        KeptLayer::Quad piece = quad;
-        const std::array<Vec2, 4> points{part.min, Vec2(part.max.x, part.min.y), part.max,
-                                         Vec2(part.min.x, part.max.y)};
-        for (std::size_t i = 0; i < 4; ++i) piece.corners[i] = {points[i], uvAt(points[i]), c[0].color};
-        piece.pixels = {glm::max(part.min - 1.f, clipMin), glm::min(part.max + 1.f, clipMax)};
-        piece.shown = {glm::max(part.min, clipMin), glm::min(part.max, clipMax)};
-        if (piece.shown.min.x < piece.shown.max.x && piece.shown.min.y < piece.shown.max.y) Emit(piece);
-    }
-}
-
 void Batch::EndFrame() {
-    const KeptLayer::Plan& plan = kept.Sort(quads, clips, viewportSize, !flushed, textures.Generation());
+    const Vec2 size = viewportSize;
+    const KeptLayer::Plan plan = kept.Sort(quads, size, !flushed, textures.Generation());
     flushed = false;
-    // A sheet over live quads is taken before the frame is drawn; the first, with nothing beneath it, as it is drawn.
-    bool taken = plan.use;
-    for (int sheet = 0; taken && sheet < plan.sheets; ++sheet) {
-        if (plan.redraw[std::size_t(sheet)] && kept.OverWhatMoves(sheet)) taken = TakeSheet(plan, sheet);
-    }
-    if (!taken) {
+    if (!plan.use) {
         Flush();
         flushed = false;
         return;
     }
-    // Level by level; each sheet is drawn texel for pixel, where it shows, and what it holds opaque replaces what lies
-    // beneath.
-    const std::size_t whole = ClipIndex({0, 0, int(viewportSize.x), int(viewportSize.y)});
-    for (KeptLayer::Level level = 0; level <= 2 * plan.sheets; ++level) {
-        const int sheet = KeptLayer::SheetAt(level);
-        if (!KeptLayer::IsSheet(level)) {
-            for (std::size_t i = 0; i < quads.size(); ++i) {
-                if (plan.levels[i] != level) continue;
-                if (sheet < plan.sheets) {
-                    EmitBeneath(quads[i], sheet);
-                } else {
-                    Emit(quads[i]);
-                }
-            }
-            continue;
+    const auto emit = [&](bool isKept) {
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            if (plan.kept[i] == isKept) Emit(quads[i], quadClips[i]);
         }
-        if (plan.redraw[std::size_t(sheet)] && !kept.OverWhatMoves(sheet)) {
-            TakeSheet(plan, sheet);
-            continue;
-        }
-        for (const KeptLayer::Piece& piece : kept.Pieces(sheet)) {
-            const Vec2 from = piece.pixels.min, to = piece.pixels.max;
-            const Vec2 uvFrom = from / viewportSize, uvTo = to / viewportSize;
-            Emit({.texture = kept.Texture(sheet),
-                  .corners = {{{from, uvFrom, kWhite},
-                               {{to.x, from.y}, {uvTo.x, uvFrom.y}, kWhite},
-                               {to, uvTo, kWhite},
-                               {{from.x, to.y}, {uvFrom.x, uvTo.y}, kWhite}}},
-                  .pixels = piece.pixels,
-                  .shown = piece.pixels,
-                  .clip = whole,
-                  .blend = piece.opaque ? Blend::Opaque : Blend::Normal,
-                  .nearest = true});
-        }
+        DrawRuns();
+    };
+    if (plan.redraw) {
+        emit(true);
+        kept.Take(size);
+    } else {
+        // The picture replaces all that lies beneath it, texel for pixel, so that nothing need be cleared under it.
+        const SDL_Rect whole{0, 0, int(size.x), int(size.y)};
+        const Rect pixels{{0.f, 0.f}, size};
+        const KeptLayer::Quad copy{.texture = kept.Picture(),
+                                   .corners = {{{{0.f, 0.f}, {0.f, 0.f}, kWhite},
+                                                {{size.x, 0.f}, {1.f, 0.f}, kWhite},
+                                                {size, {1.f, 1.f}, kWhite},
+                                                {{0.f, size.y}, {0.f, 1.f}, kWhite}}},
+                                   .pixels = pixels,
+                                   .shown = pixels,
+                                   .clip = whole,
+                                   .blend = Blend::Opaque,
+                                   .nearest = true};
+        Emit(copy, ClipIndex(whole));
     }
-    DrawRuns();
+    emit(false);
     quads.clear();
+    quadClips.clear();
     KeepOnlyClipInForce();
 }
 

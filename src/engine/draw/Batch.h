@@ -16,7 +16,7 @@ namespace hf {
 // same from frame to frame is drawn from the kept layer.
 class Batch {
 public:
-    explicit Batch(SDL_Renderer* target) : textures(target), kept(target, textures.Premultiplied()), renderer(target) {
+    explicit Batch(SDL_Renderer* target) : textures(target), kept(target), renderer(target) {
         textures.onMoved = [this] {
             for (KeptLayer::Quad& quad : quads) textures.Redirect(quad.texture, quad.corners);
         };
@@ -54,15 +54,11 @@ private:
         std::vector<int> indices;
     };
 
-    Run& RunFor(const KeptLayer::Quad& quad);
+    Run& RunFor(const KeptLayer::Quad& quad, std::size_t quadClip);
     // Counts what the quad covers, and puts it in a run.
-    void Emit(const KeptLayer::Quad& quad);
-    // Emits the parts of a quad drawn beneath a kept sheet that the sheet does not hide.
-    void EmitBeneath(const KeptLayer::Quad& quad, int sheet);
-    // Draws a sheet's quads into the frame and takes the sheet from there. False if it cannot be had.
-    bool TakeSheet(const KeptLayer::Plan& plan, int sheet);
-    // Draws the runs, into the frame after the clear if it is still owed, or into a kept sheet.
-    void DrawRuns(bool intoFrame = true);
+    void Emit(const KeptLayer::Quad& quad, std::size_t quadClip);
+    // Draws the runs, after the clear if it is still owed.
+    void DrawRuns();
     // Whether the opaque quads so far leave no pixel of the viewport uncovered.
     bool ViewportCovered() const;
     std::size_t ClipIndex(const SDL_Rect& area);
@@ -75,10 +71,9 @@ private:
     bool flushed = false;                // Since the frame began.
     std::vector<Run> runs;  // The first `runCount` are in use; the others keep their room for the next frame.
     std::size_t runCount = 0;
-    std::vector<SDL_Rect> clips;  // Each once, in this frame.
-    std::size_t clip = 0;         // In force.
-    std::vector<Rect> parts;      // Of a quad cut around what hides it.
-    bool inkless = false;         // Whether what is emitted now is drawn in black, keeping its alpha.
+    std::vector<SDL_Rect> clips;         // Each once, in this frame.
+    std::size_t clip = 0;                // In force.
+    std::vector<std::size_t> quadClips;  // Of each of `quads`, in `clips`.
     Vec2 viewportSize{};
     bool clearPending = false, clearMayBeSkipped = false;
     std::vector<Rect> opaqueRows;  // Of this frame's opaque quads that span the viewport's width, in pixels.

@@ -266,54 +266,6 @@ TEST_F(DrawingTest, BeneathAVeilWhatMovesIsKeptUntilSomethingChanges) {
     EXPECT_THAT(At(drifting.Position()), Shows(kRed));
 }
 
-// Over a sky that drifts, what stays the same is kept with its alpha, and looks as if every quad were drawn in order,
-// in every way of blending: translucent, additive, opaque (which hides the sky beneath it), and text.
-TEST_F(DrawingTest, AKeptLayerOverWhatMovesLooksAsIfAllWasDrawnInOrder) {
-    Object& canvas = AddCanvas();
-    Object& sky = canvas.AddChild("Sky").SetSize({900.f, 1700.f});
-    sky.Add<Image>("title/sky").keepAspect = false;
-    for (int haze = 0; haze < 2; ++haze) {
-        canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlue.WithAlpha(0.2f));
-    }
-    canvas.AddChild("Stars").SetSize({700.f, 700.f}).Add<Image>("map/stars", kGreen).blend = Blend::Additive;
-    canvas.AddChild("Panel", {0.f, -500.f}).SetSize({800.f, 300.f}).Add<Image>("title/sky").keepAspect = false;
-    // Something that moves among what stays, with a label over it.
-    Object& glow = canvas.AddChild("Glow", {0.f, -200.f}).SetSize({150.f, 150.f});
-    glow.Add<Image>(Picture(), kRed.WithAlpha(0.5f));
-    canvas.AddChild("Over the glow", {0.f, -200.f}).Add<Text>("99", TextStyle{.size = 80.f, .outline = 3.f});
-    auto& label = canvas.AddChild("Label", {0.f, 400.f}).Add<Text>("Hen", TextStyle{.size = 90.f, .outline = 3.f});
-
-    float drift = 0.f;
-    const auto step = [&] {
-        drift += 0.37f;
-        sky.SetLocalPosition({std::sin(drift) * 20.f, drift});
-        glow.SetLocalPosition({std::cos(drift) * 30.f, -200.f});
-        Draw();
-    };
-    // What the same frame looks like drawn all live, by a renderer that has kept nothing yet.
-    const auto live = [&] {
-        display->GetRenderer().Recover();
-        Draw();
-        return display->GetRenderer().ScreensCovered();
-    };
-    for (std::uint64_t frame = 0; frame <= KeptLayer::kSettleFrames + 1; ++frame) step();
-    step();
-    const Screenshot kept = shot;
-    const double keptCover = display->GetRenderer().ScreensCovered();
-    const double liveCover = live();
-    EXPECT_LT(keptCover, liveCover - 1.0);
-    EXPECT_LE(Difference(kept, shot), 2);
-
-    // A change shows in the next frame, as it would drawn live.
-    for (std::uint64_t frame = 0; frame <= KeptLayer::kSettleFrames + 1; ++frame) step();
-    label.text = "Hennery";
-    step();
-    const Screenshot changed = shot;
-    live();
-    EXPECT_LE(Difference(changed, shot), 2);
-    EXPECT_GT(Difference(changed, kept), 100);
-}
-
 TEST_F(DrawingTest, AnUprightPictureShowsAsItDidWholeWhileFillingOnlyWhatCanShow) {
     Object& canvas = AddCanvas();
     canvas.AddChild("Backdrop").Stretch().Add<Image>(Picture(), kBlue);
