@@ -158,7 +158,8 @@ Painter::Sampling Painter::SamplingFor(const PictureData& data, const Quad& corn
     };
     if (onTexelCentres(level)) return {level, true};
     // Filtering an image at twice the size, where each pixel's centre lies on the corner of four texels, gives their
-    // mean: what its next reduction holds, one texel to a pixel.
+    // mean: what its next reduction holds, one texel to a pixel, where the image's sides are even. Of an odd side the
+    // reduction holds half a texel more than half, so it is not one texel to a pixel there, and it is filtered.
     if (level + 1 < data.baked.images.size() && onTexelCentres(level + 1)) return {level + 1, true};
     return {level, false};
 }
