@@ -68,9 +68,11 @@ std::chrono::microseconds LengthOfStep(std::uint64_t frame) {
 }  // namespace
 
 Application::Application(Setup chosen) : setup(std::move(chosen)) {
-    // Atlas pages are freed and made again as screens come and go. Large blocks are mapped on their own, so that a
-    // freed page goes back to the system rather than leaving a hole that the next one may not fit.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Atlas pages are freed and made again as screens come and go, and a driver without a graphics card keeps each
+    // texture in a block of the heap. Blocks of 256 KiB or more are mapped on their own and handed back to the system
+    // when freed; by default the allocator raises that bound to the largest block freed so far, after which pages of
+    // that size or less stay with the process once freed, and memory grows with every screen opened.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     LogToStandardError();
     LogViewer::StartRecording();
     RequireGameFiles();

@@ -2,10 +2,6 @@
 
 #include <SDL.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -19,7 +15,6 @@ namespace {
 // languages; when it is full, the glyphs are made again as they are drawn.
 constexpr int kGlyphAreaPixels = 2048 * 1024;
 constexpr int kGlyphMargin = 2;  // Clear pixels around a glyph; its quad takes in the inner one.
-constexpr int kLeastMappedBytes = 256 * 1024;
 // A page's texture is a whole number of these columns and rows.
 constexpr int kLeastPageWidth = 128, kMostPageSide = 4096, kWidthRounding = 32, kRowsRounding = 16;
 // A page that grew, and then took no more for `kFramesKept` frames, is made again to fit what it holds where that saves
@@ -54,13 +49,6 @@ SDL_BlendMode Textures::PremultipliedBlending() {
 
 Textures::Textures(SDL_Renderer* target)
     : renderer(target), premultiplied(SDL_SetRenderDrawBlendMode(target, PremultipliedBlending()) == 0) {
-#if defined(__GLIBC__)
-    // A driver without a graphics card keeps each texture in a block of the heap. Blocks this large are mapped on
-    // their own and handed back to the system when freed; by default the allocator raises that bound to the largest
-    // block freed so far, after which pages of that size or less stay with the process once freed, and memory grows
-    // with every screen opened.
-    mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
-#endif
     const PictureIndex& index = PictureIndex::Get();
     const auto ui = std::ranges::find(index.pages, "ui", &AtlasPage::atlas);
     glyphPage = lastPage = std::size_t(ui - index.pages.begin());
