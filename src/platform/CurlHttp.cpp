@@ -103,7 +103,8 @@ public:
     }
 
     std::shared_ptr<const HttpResponse> Send(HttpRequest request) override {
-        if (!curl && !opening.valid())
+        // Opened once: if that failed, every request fails with the same reason.
+        if (!curl && unavailable.empty() && !opening.valid())
             opening = std::async(std::launch::async, [] { return std::make_unique<Curl>(); });
         return waiting.emplace_back(std::move(request), std::make_shared<HttpResponse>()).second;
     }
