@@ -76,14 +76,16 @@ std::size_t Over(const std::vector<double>& times, double limit) {
 Answer CoveredByScreen(const Session::Measures& measures) {
     Answer screens = Answer::array();
     for (const auto& [front, covered] : measures.screensCoveredBy) {
-        const auto cpu = measures.frameCpuMsBy.find(front);
+        const auto found = measures.frameCpuMsBy.find(front);
+        const std::vector<double> none;
+        const std::vector<double>& cpu = found == measures.frameCpuMsBy.end() ? none : found->second;
         screens.push_back({{"screen", front.name},
                            {"backdrop", front.backdrop},
                            {"frames", covered.size()},
                            {"coveredMean", Mean(covered)},
                            {"coveredMax", Percentile(covered, 100)},
-                           {"steppedFrames", cpu == measures.frameCpuMsBy.end() ? 0 : cpu->second.size()},
-                           {"frameCpuMsMean", cpu == measures.frameCpuMsBy.end() ? 0.0 : Mean(cpu->second)}});
+                           {"steppedFrames", cpu.size()},
+                           {"frameCpuMsMean", Mean(cpu)}});
     }
     return screens;
 }
