@@ -43,6 +43,23 @@ std::uint64_t FullKey(const KeptLayer::Quad& quad) {
 
 double Area(const Rect& pixels) { return double(pixels.Size().x) * double(pixels.Size().y); }
 
+// Rectangles, and what bounds them all, to tell quickly whether another overlaps one.
+class Areas {
+public:
+    void Add(const Rect& area) {
+        bounds = areas.empty() ? area : Rect{glm::min(bounds.min, area.min), glm::max(bounds.max, area.max)};
+        areas.push_back(area);
+    }
+    bool Overlap(const Rect& other) const {
+        return !areas.empty() && bounds.Overlaps(other) &&
+               std::ranges::any_of(areas, [&](const Rect& area) { return area.Overlaps(other); });
+    }
+
+private:
+    std::vector<Rect> areas;
+    Rect bounds{};
+};
+
 bool IsVeil(const KeptLayer::Quad& quad, Vec2 size) {
     if (!quad.solid || quad.blend != Blend::Normal) return false;
     const Painter::Corner& first = quad.corners[0];
@@ -104,8 +121,10 @@ void KeptLayer::Take(Vec2 size) {
     }
 }
 
+bool KeptLayer::IsSteady(const Seen& state) const { return frame - state.since >= kSettleFrames; }
+
 bool KeptLayer::IsSettled(const Seen& state) const {
-    return frame - state.since >= kSettleFrames && (state.lastMoved == 0 || frame - state.lastMoved >= kSettleFrames);
+    return IsSteady(state) && (state.lastMoved == 0 || frame - state.lastMoved >= kSettleAfterMoving);
 }
 
 KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool intact, std::uint64_t pictures) {
@@ -126,7 +145,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     seen.clear();
     std::vector<Seen*> states(count);
     std::vector<std::uint64_t> keys(count);
-    std::vector<bool> settledNow(count);
+    std::vector<bool> steady(count), settledNow(count);
     double settled = 0;
     for (std::size_t i = 0; i < count; ++i) {
         keys[i] = FullKey(quads[i]);
@@ -138,6 +157,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
             at->second.lastFrame = frame;
         }
         states[i] = &at->second;
+        steady[i] = IsSteady(*states[i]);
         settledNow[i] = IsSettled(*states[i]);
         if (i < beneath || settledNow[i]) settled += Area(quads[i].pixels);
     }
@@ -161,22 +181,19 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
 
     // What lies over a quad drawn live is drawn live too, so that both groups keep their order.
     plan.kept.assign(count, false);
-    std::vector<Rect> live;
-    Rect liveBounds{};
+    Areas live, changing;  // Of the quads drawn live, and of those among them that have just changed.
     Key identity;
     identity.Add(pictures).Add(size.x).Add(size.y);
     double keptArea = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Rect& pixels = quads[i].pixels;
         const bool isSettled = i < beneath || settledNow[i];
-        const bool overLive = !live.empty() && liveBounds.Overlaps(pixels) &&
-                              std::ranges::any_of(live, [&](const Rect& area) { return area.Overlaps(pixels); });
-        if (!isSettled || overLive) {
-            if (isSettled) states[i]->lastMoved = thisFrame;
-            liveBounds = live.empty()
-                             ? pixels
-                             : Rect{glm::min(liveBounds.min, pixels.min), glm::max(liveBounds.max, pixels.max)};
-            live.push_back(pixels);
+        if (!isSettled || live.Overlap(pixels)) {
+            // Only what has just changed makes what lies over it wait: what waits itself would otherwise hold back
+            // what lies over it in turn, each rejoining the layer, and having it taken again, later than the last.
+            if (steady[i] && changing.Overlap(pixels)) states[i]->lastMoved = thisFrame;
+            live.Add(pixels);
+            if (!steady[i] && !isSettled) changing.Add(pixels);
             continue;
         }
         plan.kept[i] = true;

@@ -56,8 +56,12 @@ public:
     // What the layer's texture takes on the graphics card, in bytes.
     std::size_t Bytes() const;
 
-    // How many frames a quad must have been the same before it is kept.
-    static constexpr std::uint64_t kSettleFrames = 20;
+    // How many frames a quad must have been the same before it is kept: a screen that has opened, or a pop-up that
+    // has grown, is kept a fifteenth of a second later.
+    static constexpr std::uint64_t kSettleFrames = 4;
+    // And how many since it was last drawn live for lying over something that moved, so that what passes now and
+    // then, as a spark rising past a label, does not have the picture taken again each time it has passed.
+    static constexpr std::uint64_t kSettleAfterMoving = 20;
     // The most game steps between two drawn frames, as when a slow frame is caught up, across which what was kept is
     // still trusted; past that, as when frames are drawn only now and then, all is drawn live until it settles again.
     static constexpr std::uint64_t kMostStepsBetween = 4;
@@ -68,9 +72,12 @@ private:
     struct Seen {
         std::uint64_t since = 0;      // Since when it has been drawn unchanged in every frame.
         std::uint64_t lastFrame = 0;  // In which it was last drawn.
-        std::uint64_t lastMoved = 0;  // In which it was last drawn after the layer for lying over what moves.
+        std::uint64_t lastMoved = 0;  // In which it was last drawn after the layer for lying over what changed.
     };
 
+    // Whether it has been the same for `kSettleFrames`.
+    bool IsSteady(const Seen& state) const;
+    // And whether it is to be kept.
     bool IsSettled(const Seen& state) const;
     void Free();
 

@@ -233,6 +233,29 @@ TEST_F(DrawingTest, AKeptLayerLooksTheSameAndShowsEveryChangeAtOnce) {
     EXPECT_THAT(At(square.Position()), Shows(kGreen));
 }
 
+// What something passes now and then stays live, rather than having the picture taken again each time it is left.
+TEST_F(DrawingTest, WhatSomethingPassesNowAndThenIsNotTakenAgainEachTime) {
+    Object& canvas = AddCanvas();
+    canvas.AddChild("Ground").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack);
+    for (int haze = 0; haze < 3; ++haze) {
+        canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlue.WithAlpha(0.2f));
+    }
+    // A spark that swings to the label and away, spending a quarter of each swing beneath it.
+    Object& spark = canvas.AddChild("Spark").SetSize({60.f, 60.f});
+    spark.Add<Image>(Picture(), kRed);
+    canvas.AddChild("Label", {-200.f, 0.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;
+    int retaken = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        spark.SetLocalPosition({frame % 16 < 4 ? -200.f : 300.f - float(frame % 16), 0.f});
+        Draw();
+        // Taking the picture draws all that it keeps, four screens, besides the frame itself. It is taken once the
+        // screen has settled, and again when the spark first comes back.
+        if (frame > 16 && display->GetRenderer().ScreensCovered() > 2.0) ++retaken;
+    }
+    EXPECT_EQ(retaken, 0);
+    EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.2);
+}
+
 // Beneath a pop-up's veil, the picture is kept as it was while things move there, and drawn again when one changes.
 TEST_F(DrawingTest, BeneathAVeilWhatMovesIsKeptUntilSomethingChanges) {
     Object& canvas = AddCanvas();
@@ -302,7 +325,8 @@ TEST_F(DrawingTest, AnUprightPictureShowsAsItDidWholeWhileFillingOnlyWhatCanShow
     // Kept, the unblended sky and the stars sampled as they were look the same, and the bars are still cleared. The
     // plain backdrop took another page's white with the sky, and what lay over it waits for it to settle.
     const Screenshot live = shot;
-    for (std::uint64_t frame = 0; frame <= 2 * KeptLayer::kSettleFrames + 1; ++frame) Draw();
+    for (std::uint64_t frame = 0; frame <= KeptLayer::kSettleFrames + KeptLayer::kSettleAfterMoving + 1; ++frame)
+        Draw();
     EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.1);
     EXPECT_LE(Difference(shot, live), 2);
     EXPECT_THAT(shot.At(viewport.left - 1, 9), Shows(Color::Bytes(0x07, 0x05, 0x18)));
