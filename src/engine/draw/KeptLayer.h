@@ -56,12 +56,10 @@ public:
     // What the layer's texture takes on the graphics card, in bytes.
     std::size_t Bytes() const;
 
-    // How many frames a quad must have been the same before it is kept: a screen that has opened, or a pop-up that
-    // has grown, is kept a fifteenth of a second later.
-    static constexpr std::uint64_t kSettleFrames = 4;
-    // And how many since it was last drawn live for lying over something that moved, so that what passes now and
-    // then, as a spark rising past a label, does not have the picture taken again each time it has passed.
-    static constexpr std::uint64_t kSettleAfterMoving = 20;
+    // How many frames a quad must have been the same before it is kept, and since it was last drawn live for lying
+    // over something that changed, so that what passes now and then, as a spark rising past a label, does not have
+    // the picture taken again each time it has passed.
+    static constexpr std::uint64_t kSettleFrames = 20;
     // The most game steps between two drawn frames, as when a slow frame is caught up, across which what was kept is
     // still trusted; past that, as when frames are drawn only now and then, all is drawn live until it settles again.
     static constexpr std::uint64_t kMostStepsBetween = 4;

@@ -250,7 +250,7 @@ TEST_F(DrawingTest, WhatSomethingPassesNowAndThenIsNotTakenAgainEachTime) {
         Draw();
         // Taking the picture draws all that it keeps, four screens, besides the frame itself. It is taken once the
         // screen has settled, and again when the spark first comes back.
-        if (frame > 16 && display->GetRenderer().ScreensCovered() > 2.0) ++retaken;
+        if (frame > int(KeptLayer::kSettleFrames) + 16 && display->GetRenderer().ScreensCovered() > 2.0) ++retaken;
     }
     EXPECT_EQ(retaken, 0);
     EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.2);
@@ -325,8 +325,7 @@ TEST_F(DrawingTest, AnUprightPictureShowsAsItDidWholeWhileFillingOnlyWhatCanShow
     // Kept, the unblended sky and the stars sampled as they were look the same, and the bars are still cleared. The
     // plain backdrop took another page's white with the sky, and what lay over it waits for it to settle.
     const Screenshot live = shot;
-    for (std::uint64_t frame = 0; frame <= KeptLayer::kSettleFrames + KeptLayer::kSettleAfterMoving + 1; ++frame)
-        Draw();
+    for (std::uint64_t frame = 0; frame <= 2 * KeptLayer::kSettleFrames + 1; ++frame) Draw();
     EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.1);
     EXPECT_LE(Difference(shot, live), 2);
     EXPECT_THAT(shot.At(viewport.left - 1, 9), Shows(Color::Bytes(0x07, 0x05, 0x18)));
