@@ -181,7 +181,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
 
     // What lies over a quad drawn live is drawn live too, so that both groups keep their order.
     plan.kept.assign(count, false);
-    Areas live, changing;  // Of the quads drawn live, and of those among them that have just changed.
+    Areas live, changing;  // Of the quads drawn live, and of those among them that changed in this frame.
     Key identity;
     identity.Add(pictures).Add(size.x).Add(size.y);
     double keptArea = 0;
@@ -193,7 +193,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
             // what lies over it in turn, each rejoining the layer, and having it taken again, later than the last.
             if (steady[i] && changing.Overlap(pixels)) states[i]->lastMoved = thisFrame;
             live.Add(pixels);
-            if (!steady[i] && !isSettled) changing.Add(pixels);
+            if (i >= beneath && states[i]->since == thisFrame) changing.Add(pixels);
             continue;
         }
         plan.kept[i] = true;

@@ -256,6 +256,28 @@ TEST_F(DrawingTest, WhatSomethingPassesNowAndThenIsNotTakenAgainEachTime) {
     EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.2);
 }
 
+// What lies over something that changed once rejoins the picture with it: the picture is taken when it changes and
+// once more when both have settled, not a third time for the label.
+TEST_F(DrawingTest, WhatLiesOverSomethingThatChangedOnceRejoinsThePictureWithIt) {
+    Object& canvas = AddCanvas();
+    canvas.AddChild("Ground").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack);
+    for (int haze = 0; haze < 3; ++haze) {
+        canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlue.WithAlpha(0.2f));
+    }
+    auto& glow = canvas.AddChild("Glow", {-200.f, 0.f}).SetSize({60.f, 60.f}).Add<Image>(Picture(), kRed);
+    canvas.AddChild("Label", {-200.f, 0.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;
+    const int change = int(KeptLayer::kSettleFrames) + 20;
+    std::vector<int> taken;
+    for (int frame = 0; frame < change + 3 * int(KeptLayer::kSettleFrames); ++frame) {
+        if (frame == change) glow.color = kRed.WithAlpha(0.5f);
+        Draw();
+        // Taking the picture draws all that it keeps, four screens, besides the frame itself.
+        if (frame >= change && display->GetRenderer().ScreensCovered() > 2.0) taken.push_back(frame - change);
+    }
+    EXPECT_THAT(taken, ::testing::ElementsAre(0, int(KeptLayer::kSettleFrames)));
+    EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.2);
+}
+
 // Beneath a pop-up's veil, the picture is kept as it was while things move there, and drawn again when one changes.
 TEST_F(DrawingTest, BeneathAVeilWhatMovesIsKeptUntilSomethingChanges) {
     Object& canvas = AddCanvas();
