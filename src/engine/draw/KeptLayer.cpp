@@ -145,8 +145,9 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     seen.clear();
     std::vector<Seen*> states(count);
     std::vector<std::uint64_t> keys(count);
-    std::vector<bool> steady(count), settledNow(count);
+    std::vector<bool> settledNow(count);
     double settled = 0;
+    Areas changing;  // Of the quads above the veil that changed in this frame.
     for (std::size_t i = 0; i < count; ++i) {
         keys[i] = FullKey(quads[i]);
         auto [at, isNew] = seen.try_emplace(keys[i]);
@@ -157,9 +158,12 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
             at->second.lastFrame = frame;
         }
         states[i] = &at->second;
-        steady[i] = IsSteady(*states[i]);
+        states[i]->pixels = quads[i].pixels;
         settledNow[i] = IsSettled(*states[i]);
         if (i < beneath || settledNow[i]) settled += Area(quads[i].pixels);
+        // What lies over something that has just changed is drawn live, and waits from now before it is kept again.
+        if (changing.Overlap(quads[i].pixels)) states[i]->lastMoved = frame;
+        if (i >= beneath && states[i]->since == frame) changing.Add(quads[i].pixels);
     }
 
     const std::uint64_t thisFrame = frame++;
@@ -181,7 +185,13 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
 
     // What lies over a quad drawn live is drawn live too, so that both groups keep their order.
     plan.kept.assign(count, false);
-    Areas live, changing;  // Of the quads drawn live, and of those among them that changed in this frame.
+    Areas live;
+    // Where something drawn live in the last frame is gone, what is drawn live for lying over it waits again, so that
+    // what lies over something that blinks stays live rather than rejoining the layer while it is hidden.
+    Areas gone;
+    for (const auto& [key, before] : seenBefore) {
+        if (before.live && !seen.contains(key)) gone.Add(before.pixels);
+    }
     Key identity;
     identity.Add(pictures).Add(size.x).Add(size.y);
     double keptArea = 0;
@@ -189,14 +199,16 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         const Rect& pixels = quads[i].pixels;
         const bool isSettled = i < beneath || settledNow[i];
         if (!isSettled || live.Overlap(pixels)) {
-            // Only what has just changed makes what lies over it wait: what waits itself would otherwise hold back
-            // what lies over it in turn, each rejoining the layer, and having it taken again, later than the last.
-            if (steady[i] && changing.Overlap(pixels)) states[i]->lastMoved = thisFrame;
+            // Only what has just changed, come or gone makes what lies over it wait: what waits itself would otherwise
+            // hold back what lies over it in turn, each rejoining the layer, and having it taken again, later than the
+            // last.
+            if (gone.Overlap(pixels)) states[i]->lastMoved = thisFrame;
+            states[i]->live = true;
             live.Add(pixels);
-            if (i >= beneath && states[i]->since == thisFrame) changing.Add(pixels);
             continue;
         }
         plan.kept[i] = true;
+        states[i]->live = false;
         keptArea += Area(pixels);
         // Beneath a veil, what moves is kept wherever it was when the layer was last drawn.
         if (i >= beneath || settledNow[i]) identity.Add(keys[i]);

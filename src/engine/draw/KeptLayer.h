@@ -57,8 +57,8 @@ public:
     std::size_t Bytes() const;
 
     // How many frames a quad must have been the same before it is kept, and since it was last drawn live for lying
-    // over something that changed, so that what passes now and then, as a spark rising past a label, does not have
-    // the picture taken again each time it has passed.
+    // over something that changed, came or went, so that what passes or blinks now and then, as a spark rising past a
+    // label, does not have the picture taken again each time.
     static constexpr std::uint64_t kSettleFrames = 20;
     // The most game steps between two drawn frames, as when a slow frame is caught up, across which what was kept is
     // still trusted; past that, as when frames are drawn only now and then, all is drawn live until it settles again.
@@ -71,11 +71,13 @@ private:
         std::uint64_t since = 0;      // Since when it has been drawn unchanged in every frame.
         std::uint64_t lastFrame = 0;  // In which it was last drawn.
         std::uint64_t lastMoved = 0;  // In which it was last drawn after the layer for lying over what changed.
+        Rect pixels;                  // What it can change.
+        bool live = false;            // Whether it was drawn after the layer when it was last drawn.
     };
 
     // Whether it has been the same for `kSettleFrames`.
     bool IsSteady(const Seen& state) const;
-    // And whether it is to be kept.
+    // And whether it may be kept.
     bool IsSettled(const Seen& state) const;
     void Free();
 

@@ -244,38 +244,56 @@ TEST_F(DrawingTest, WhatSomethingPassesNowAndThenIsNotTakenAgainEachTime) {
     Object& spark = canvas.AddChild("Spark").SetSize({60.f, 60.f});
     spark.Add<Image>(Picture(), kRed);
     canvas.AddChild("Label", {-200.f, 0.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;
-    int retaken = 0;
+    int retaken = 0, green = 0;
     for (int frame = 0; frame < 100; ++frame) {
         spark.SetLocalPosition({frame % 16 < 4 ? -200.f : 300.f - float(frame % 16), 0.f});
         Draw();
-        // Taking the picture draws all that it keeps, four screens, besides the frame itself. It is taken once the
-        // screen has settled, and again when the spark first comes back.
-        if (frame > int(KeptLayer::kSettleFrames) + 16 && display->GetRenderer().ScreensCovered() > 2.0) ++retaken;
+        // The label shows whole over the spark, whether or not it is kept.
+        if (frame == 0) green = Count(kGreen);
+        ASSERT_EQ(Count(kGreen), green) << frame;
+        // Taking the picture draws all that it keeps, four screens, besides the frame itself. It is taken as the
+        // screen settles, and not again.
+        if (frame > int(KeptLayer::kSettleFrames) && display->GetRenderer().ScreensCovered() > 2.0) ++retaken;
     }
     EXPECT_EQ(retaken, 0);
     EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.2);
 }
 
-// What lies over something that changed once rejoins the picture with it: the picture is taken when it changes and
-// once more when both have settled, not a third time for the label.
-TEST_F(DrawingTest, WhatLiesOverSomethingThatChangedOnceRejoinsThePictureWithIt) {
-    Object& canvas = AddCanvas();
-    canvas.AddChild("Ground").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack);
-    for (int haze = 0; haze < 3; ++haze) {
-        canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlue.WithAlpha(0.2f));
+// What lies over something that changes now and then rejoins the picture only once that has stayed the same: over
+// something that changed once, the picture is taken when it changes and when both have settled, not a third time for
+// the label; over something that blinks, it is taken as it first goes and comes, and then not again.
+TEST_F(DrawingTest, WhatLiesOverSomethingThatChangesRejoinsThePictureOnlyOnceThatHasSettled) {
+    constexpr int kSettle = int(KeptLayer::kSettleFrames), kChange = kSettle + 20;
+    struct Case {
+        const char* what;
+        void (*change)(Object& glow, int frame);  // In each frame from the first change.
+        std::vector<int> taken;                   // In which frames the picture is taken, from the first change.
+    };
+    const Case cases[] = {
+        {"changed once", [](Object& glow, int) { glow.Find<Image>()->color = kRed.WithAlpha(0.5f); }, {0, kSettle}},
+        {"blinking", [](Object& glow, int frame) { glow.SetActive(frame / 13 % 2 == 1); }, {0, 13}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object& canvas = AddCanvas();
+        canvas.AddChild("Ground").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack);
+        for (int haze = 0; haze < 3; ++haze) {
+            canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlue.WithAlpha(0.2f));
+        }
+        Object& glow = canvas.AddChild("Glow", {-200.f, 0.f}).SetSize({60.f, 60.f});
+        glow.Add<Image>(Picture(), kRed);
+        canvas.AddChild("Label", {-200.f, 0.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;
+        std::vector<int> taken;
+        for (int frame = 0; frame < kChange + 6 * kSettle; ++frame) {
+            if (frame >= kChange) c.change(glow, frame - kChange);
+            Draw();
+            // Taking the picture draws all that it keeps, four screens, besides the frame itself.
+            if (frame >= kChange && display->GetRenderer().ScreensCovered() > 2.0) taken.push_back(frame - kChange);
+        }
+        EXPECT_EQ(taken, c.taken);
+        EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.2);
+        canvas.Destroy();
     }
-    auto& glow = canvas.AddChild("Glow", {-200.f, 0.f}).SetSize({60.f, 60.f}).Add<Image>(Picture(), kRed);
-    canvas.AddChild("Label", {-200.f, 0.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;
-    const int change = int(KeptLayer::kSettleFrames) + 20;
-    std::vector<int> taken;
-    for (int frame = 0; frame < change + 3 * int(KeptLayer::kSettleFrames); ++frame) {
-        if (frame == change) glow.color = kRed.WithAlpha(0.5f);
-        Draw();
-        // Taking the picture draws all that it keeps, four screens, besides the frame itself.
-        if (frame >= change && display->GetRenderer().ScreensCovered() > 2.0) taken.push_back(frame - change);
-    }
-    EXPECT_THAT(taken, ::testing::ElementsAre(0, int(KeptLayer::kSettleFrames)));
-    EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.2);
 }
 
 // Beneath a pop-up's veil, the picture is kept as it was while things move there, and drawn again when one changes.
