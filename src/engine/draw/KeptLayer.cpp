@@ -146,6 +146,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     std::vector<Seen*> states(count);
     std::vector<std::uint64_t> keys(count);
     std::vector<bool> settledNow(count);
+    std::vector<std::size_t> placeBefore(count);  // Of each quad in the last frame; 0 for one new in this frame.
     double settled = 0;
     Areas changing;  // Of the quads above the veil that changed in this frame.
     for (std::size_t i = 0; i < count; ++i) {
@@ -158,7 +159,9 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
             at->second.lastFrame = frame;
         }
         states[i] = &at->second;
+        placeBefore[i] = states[i]->since < frame ? states[i]->order : 0;
         states[i]->pixels = quads[i].pixels;
+        states[i]->order = i;
         settledNow[i] = IsSettled(*states[i]);
         if (i < beneath || settledNow[i]) settled += Area(quads[i].pixels);
         // What lies over something that has just changed is drawn live, and waits from now before it is kept again.
@@ -186,12 +189,17 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     // What lies over a quad drawn live is drawn live too, so that both groups keep their order.
     plan.kept.assign(count, false);
     Areas live;
-    // Where something drawn live in the last frame is gone, what is drawn live for lying over it waits again, so that
-    // what lies over something that blinks stays live rather than rejoining the layer while it is hidden.
-    Areas gone;
+    // Where something drawn live in the last frame is gone, what lay over it then and is drawn live now waits again, so
+    // that what lies over something that blinks stays live rather than rejoining the layer while it is hidden.
+    std::vector<const Seen*> gone;
     for (const auto& [key, before] : seenBefore) {
-        if (before.live && !seen.contains(key)) gone.Add(before.pixels);
+        if (before.live && !seen.contains(key)) gone.push_back(&before);
     }
+    const auto layOverSomethingGone = [&](std::size_t i) {
+        return std::ranges::any_of(gone, [&](const Seen* was) {
+            return was->order < placeBefore[i] && was->pixels.Overlaps(quads[i].pixels);
+        });
+    };
     Key identity;
     identity.Add(pictures).Add(size.x).Add(size.y);
     double keptArea = 0;
@@ -202,7 +210,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
             // Only what has just changed, come or gone makes what lies over it wait: what waits itself would otherwise
             // hold back what lies over it in turn, each rejoining the layer, and having it taken again, later than the
             // last.
-            if (gone.Overlap(pixels)) states[i]->lastMoved = thisFrame;
+            if (layOverSomethingGone(i)) states[i]->lastMoved = thisFrame;
             states[i]->live = true;
             live.Add(pixels);
             continue;

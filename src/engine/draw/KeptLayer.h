@@ -72,7 +72,8 @@ private:
         std::uint64_t lastFrame = 0;  // In which it was last drawn.
         std::uint64_t lastMoved = 0;  // In which it was last drawn after the layer for lying over what changed.
         Rect pixels;                  // What it can change.
-        bool live = false;            // Whether it was drawn after the layer when it was last drawn.
+        std::size_t order = 0;        // Its place among the quads of the frame in which it was last drawn.
+        bool live = false;            // Whether it was drawn after the layer then.
     };
 
     // Whether it has been the same for `kSettleFrames`.

@@ -296,6 +296,26 @@ TEST_F(DrawingTest, WhatLiesOverSomethingThatChangesRejoinsThePictureOnlyOnceTha
     }
 }
 
+// What lies beneath something that blinks is not held back by it: a haze that changed once rejoins the picture while
+// a light over it goes on blinking.
+TEST_F(DrawingTest, WhatLiesBeneathSomethingThatBlinksRejoinsThePicture) {
+    Object& canvas = AddCanvas();
+    canvas.AddChild("Ground").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack);
+    for (int haze = 0; haze < 2; ++haze) {
+        canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlue.WithAlpha(0.2f));
+    }
+    auto& haze = canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlue.WithAlpha(0.2f));
+    Object& light = canvas.AddChild("Light").SetSize({60.f, 60.f});
+    light.Add<Image>(Picture(), kRed);
+    const int change = int(KeptLayer::kSettleFrames) + 20;
+    for (int frame = 0; frame < change + 3 * int(KeptLayer::kSettleFrames); ++frame) {
+        if (frame == change) haze.color = kGreen.WithAlpha(0.2f);
+        light.SetActive(frame / 3 % 2 == 0);
+        Draw();
+    }
+    EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.2);
+}
+
 // Beneath a pop-up's veil, the picture is kept as it was while things move there, and drawn again when one changes.
 TEST_F(DrawingTest, BeneathAVeilWhatMovesIsKeptUntilSomethingChanges) {
     Object& canvas = AddCanvas();
