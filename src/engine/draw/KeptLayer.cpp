@@ -164,8 +164,9 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         states[i]->order = i;
         settledNow[i] = IsSettled(*states[i]);
         if (i < beneath || settledNow[i]) settled += Area(quads[i].pixels);
-        // What lies over something that has just changed is drawn live, and waits from now before it is kept again.
-        if (changing.Overlap(quads[i].pixels)) states[i]->lastMoved = frame;
+        // What lies over something that has just changed is drawn live, and waits from now before it is kept again;
+        // what is new waits from now anyway, which spares the search where most things move, as in play.
+        if (states[i]->since != frame && changing.Overlap(quads[i].pixels)) states[i]->lastMoved = frame;
         if (i >= beneath && states[i]->since == frame) changing.Add(quads[i].pixels);
     }
 
