@@ -165,7 +165,9 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         settledNow[i] = IsSettled(*states[i]);
         if (i < beneath || settledNow[i]) settled += Area(quads[i].pixels);
         // What lies over something that has just changed is drawn live, and waits from now before it is kept again;
-        // what is new waits from now anyway, which spares the search where most things move, as in play.
+        // what is new waits from now anyway, which spares the search where most things move, as in play. Only what has
+        // just changed makes what lies over it wait: what waits itself would otherwise hold back what lies over it in
+        // turn, each rejoining the layer, and having it taken again, later than the last.
         if (states[i]->since != frame && changing.Overlap(quads[i].pixels)) states[i]->lastMoved = frame;
         if (i >= beneath && states[i]->since == frame) changing.Add(quads[i].pixels);
     }
@@ -208,10 +210,8 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         const Rect& pixels = quads[i].pixels;
         const bool isSettled = i < beneath || settledNow[i];
         if (!isSettled || live.Overlap(pixels)) {
-            // Only what has just changed, come or gone makes what lies over it wait: what waits itself would otherwise
-            // hold back what lies over it in turn, each rejoining the layer, and having it taken again, later than the
-            // last.
-            if (layOverSomethingGone(i)) states[i]->lastMoved = thisFrame;
+            // What lay over something drawn live that is gone waits too.
+            if (placeBefore[i] > 0 && layOverSomethingGone(i)) states[i]->lastMoved = thisFrame;
             states[i]->live = true;
             live.Add(pixels);
             continue;

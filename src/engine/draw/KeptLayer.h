@@ -73,7 +73,7 @@ private:
         std::uint64_t lastMoved = 0;  // In which it was last drawn after the layer for lying over what changed.
         Rect pixels;                  // What it can change.
         std::size_t order = 0;        // Its place among the quads of the frame in which it was last drawn.
-        bool live = false;            // Whether it was drawn after the layer then.
+        bool live = false;            // Whether it was drawn after the layer when the layer was last used.
     };
 
     // Whether it has been the same for `kSettleFrames`.
