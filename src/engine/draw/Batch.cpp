@@ -86,16 +86,18 @@ Batch::Run& Batch::RunFor(const KeptLayer::Quad& quad, std::size_t quadClip) {
     return run;
 }
 
-void Batch::Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& corners, const Rect& pixels,
-                Blend quadBlend, bool nearest, bool solid) {
+void Batch::Add(const Region& region, const std::array<Painter::Corner, 4>& corners, const std::array<Vec2, 4>& shares,
+                const Rect& pixels, Blend quadBlend, bool nearest, bool solid) {
     if (clips.empty()) return;
     // What the quad can change: its bounds, a pixel wider for the rounding of its edges, within the clip.
     const SDL_Rect& area = clips[clip];
     const Vec2 clipMin(area.x, area.y), clipMax(area.x + area.w, area.y + area.h);
     const Rect bounds{glm::max(pixels.min - 1.f, clipMin), glm::min(pixels.max + 1.f, clipMax)};
     if (bounds.min.x >= bounds.max.x || bounds.min.y >= bounds.max.y) return;
-    quads.push_back({.texture = quadTexture,
+    quads.push_back({.texture = region.texture,
                      .corners = corners,
+                     .shows = region.shows,
+                     .shares = shares,
                      .pixels = bounds,
                      .shown = {glm::max(pixels.min, clipMin), glm::min(pixels.max, clipMax)},
                      .clip = area,

@@ -30,10 +30,11 @@ public:
     // Starts a frame that is cleared to the renderer's draw colour before anything is drawn, unless `mayLeaveUncleared`
     // and opaque quads cover all of `viewport` (in pixels) before the first draw.
     void StartFrame(Vec2 viewport, bool mayLeaveUncleared);
-    // Positions are viewport pixels and `uv` are texture coordinates; `pixels` are the corners' bounds. `nearest`:
-    // sampling the nearest texel shows what filtering would. `solid` is for a quad of plain colour.
-    void Add(SDL_Texture* quadTexture, const std::array<Painter::Corner, 4>& corners, const Rect& pixels,
-             Blend quadBlend, bool nearest, bool solid = false);
+    // A quad of `region`. Positions are viewport pixels and `uv` are texture coordinates, which are `shares` of the
+    // region; `pixels` are the corners' bounds. `nearest`: sampling the nearest texel shows what filtering would.
+    // `solid` is for a quad of plain colour.
+    void Add(const Region& region, const std::array<Painter::Corner, 4>& corners, const std::array<Vec2, 4>& shares,
+             const Rect& pixels, Blend quadBlend, bool nearest, bool solid = false);
     // Cuts the quads added from now on.
     void SetClip(const Rect& pixels);
     // Draws all that was added, before something that it uses changes; the frame is then drawn without its kept layer.

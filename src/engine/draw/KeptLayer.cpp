@@ -29,13 +29,16 @@ private:
     std::uint64_t hash = 0xcbf29ce484222325;
 };
 
-// All that a quad shows.
+// All that a quad shows, wherever that lies on the graphics card.
 std::uint64_t FullKey(const KeptLayer::Quad& quad) {
     Key key;
-    key.Add(quad.texture).Add(quad.blend).Add(quad.nearest).Add(quad.solid);
+    const GlyphKey& glyph = quad.shows.glyph;
+    key.Add(quad.shows.image).Add(glyph.font).Add(glyph.glyph).Add(glyph.emPixels).Add(glyph.outlineQuarters);
+    key.Add(quad.blend).Add(quad.nearest).Add(quad.solid);
     key.Add(quad.clip.x).Add(quad.clip.y).Add(quad.clip.w).Add(quad.clip.h);
-    for (const Painter::Corner& corner : quad.corners) {
-        key.Add(corner.position.x).Add(corner.position.y).Add(corner.uv.x).Add(corner.uv.y);
+    for (std::size_t i = 0; i < quad.corners.size(); ++i) {
+        const Painter::Corner& corner = quad.corners[i];
+        key.Add(corner.position.x).Add(corner.position.y).Add(quad.shares[i].x).Add(quad.shares[i].y);
         key.Add(corner.color.r).Add(corner.color.g).Add(corner.color.b).Add(corner.color.a);
     }
     return key.Value();

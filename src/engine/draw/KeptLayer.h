@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "engine/draw/Painter.h"
+#include "engine/draw/Textures.h"
 
 namespace hf {
 
 // What a frame draws that has stayed the same for a while, from the ground up, kept as a picture of the viewport and
-// copied each frame, so that only what moves is filled again. A quad is known by all that it shows: its texture and
-// region, corners, colours, blending and clip, so any change at all, a label's words, a price, a language, a button
-// sinking, a list scrolling, a tween, makes a new quad, which is drawn live at once. What comes after a quad drawn live
-// and overlaps it is drawn live too, so every pixel sees its quads in their order.
+// copied each frame, so that only what moves is filled again. A quad is known by all that it shows: the picture, glyph
+// or white and the part of it, corners, colours, blending and clip, so any change at all, a label's words, a price, a
+// language, a button sinking, a list scrolling, a tween, makes a new quad, which is drawn live at once; but not where
+// that lies on the graphics card, so a page made anew keeps what was kept. What comes after a quad drawn live and
+// overlaps it is drawn live too, so every pixel sees its quads in their order.
 //
 // Beneath a veil, a plain colour over all of the screen that darkens what lies below it as a pop-up's backdrop does,
 // the picture is kept as it was when the veil came: what moves there is not drawn again. It is drawn again when
@@ -25,8 +27,10 @@ public:
     struct Quad {
         SDL_Texture* texture = nullptr;
         std::array<Painter::Corner, 4> corners;
-        Rect pixels;  // What it can change: its bounds, a pixel wider, within its clip.
-        Rect shown;   // What it covers: its bounds within its clip.
+        Shown shows{};                 // What its texture holds where the quad reads it.
+        std::array<Vec2, 4> shares{};  // The corners' texture coordinates in shares of that.
+        Rect pixels;                   // What it can change: its bounds, a pixel wider, within its clip.
+        Rect shown;                    // What it covers: its bounds within its clip.
         SDL_Rect clip{};
         Blend blend = Blend::Normal;
         bool nearest = false;  // Sampling the nearest texel shows what filtering would.
@@ -47,7 +51,7 @@ public:
 
     // Sorts the quads of a frame over a viewport of `size`. `intact` is false when part of the frame has already been
     // drawn, as when the glyphs had to be made again: then nothing is kept, and the layer is drawn anew next time.
-    // `pictures` changes whenever what a texture holds may have changed.
+    // `pictures` changes whenever what a picture or glyph shows may have changed.
     Plan Sort(const std::vector<Quad>& quads, Vec2 size, bool intact, std::uint64_t pictures);
     // Takes the picture from the frame drawn so far, which must hold the kept quads and nothing else, over a viewport
     // of `size`. It is read back rather than drawn into a texture of its own, which the driver would keep memory for.

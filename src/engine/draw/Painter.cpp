@@ -199,7 +199,8 @@ void Painter::Emit(const Region& region, const Quad& pixels, Blend blend, bool n
     Quad placed = OnPage(region, pixels);
     for (Corner& corner : placed) corner.color.a *= opacity;
     const Rect bounds = BoundsOf(placed);
-    if (CoversAPixelCentre(bounds)) batch.Add(region.texture, placed, bounds, blend, nearest, solid);
+    const std::array<Vec2, 4> shares{pixels[0].uv, pixels[1].uv, pixels[2].uv, pixels[3].uv};
+    if (CoversAPixelCentre(bounds)) batch.Add(region, placed, shares, bounds, blend, nearest, solid);
 }
 
 float Painter::PixelsPerUnit(const Transform& transform) const {

@@ -159,7 +159,6 @@ bool Textures::Remake(std::size_t number, Spot* adding, std::uint64_t shownSince
         move.spots.emplace_back(page.white, bestWhite);
         SDL_DestroyTexture(std::exchange(page.texture, nullptr));
     }
-    ++generation;
     page.texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, best->Width(), bestRows);
     if (!page.texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
@@ -181,10 +180,12 @@ bool Textures::Remake(std::size_t number, Spot* adding, std::uint64_t shownSince
     Upload(page, page.white.x, page.white.y, kWhiteBlockSize, kWhiteBlockSize,
            std::vector<std::uint8_t>(kWhiteBlockSize * kWhiteBlockSize * 4, 255));
     for (const std::size_t image : page.images) {
-        // A picture that could not be read was reported when it was first drawn, and stays clear.
+        // A picture that could not be read was reported when it was first drawn; what its texels on the new texture
+        // hold is not known.
         try {
             UploadImage(page, images[image], spots[image]);
         } catch (const std::exception&) {
+            ++generation;
         }
     }
     for (KeptGlyph* glyph : keptGlyphs) UploadGlyph(page, *glyph);
@@ -200,7 +201,9 @@ void Textures::UploadImage(const Page& page, const Image& image, const Spot& spo
 void Textures::UploadGlyph(const Page& page, KeptGlyph& glyph) const {
     const Spot& spot = glyph.spot;
     Upload(page, spot.x, spot.y, spot.width, spot.height, WhitePixels(glyph.bitmap));
+    const Shown shows = glyph.glyph.region.shows;
     glyph.glyph.region = RegionOf(page, spot);
+    glyph.glyph.region.shows = shows;
 }
 
 void Textures::Unload(std::size_t number) {
@@ -211,7 +214,6 @@ void Textures::Unload(std::size_t number) {
     }
     for (const std::size_t image : page.images) spots[image] = {};
     page.images.clear();
-    ++generation;
     if (number == glyphPage) ForgetGlyphs();
     if (number == lastPage) lastPage = glyphPage;
 }
@@ -248,7 +250,9 @@ Region Textures::Locate(const PictureData& picture, std::size_t level) {
         // Placed first, so that a damaged file is reported once and not on every frame.
         UploadImage(pages[number], images[image], spot);
     }
-    return RegionOf(Use(number), spot);
+    Region region = RegionOf(Use(number), spot);
+    region.shows.image = image + 1;
+    return region;
 }
 
 Region Textures::Place(const PictureData& picture, std::size_t level) const {
@@ -286,6 +290,7 @@ const Textures::Glyph* Textures::Locate(const GlyphKey& key) {
     glyph.spot = {-1, 0, width, height, frame, kGlyphMargin - 1};
     glyph.bitmap = std::move(bitmap);
     glyph.glyph.box = box;
+    glyph.glyph.region.shows.glyph = key;
     if (!Reserve(glyphPage, glyph.spot)) {
         glyphs.erase(key);
         return nullptr;
@@ -296,7 +301,6 @@ const Textures::Glyph* Textures::Locate(const GlyphKey& key) {
 }
 
 void Textures::ForgetGlyphs() {
-    ++generation;
     glyphs.clear();
     glyphPixels = 0;
 }

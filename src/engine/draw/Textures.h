@@ -17,12 +17,20 @@ struct SDL_Texture;
 
 namespace hf {
 
+// What a region holds, wherever it lies on the graphics card: alike for regions that show alike, however often their
+// page has been made anew. Neither an image nor a glyph: plain white.
+struct Shown {
+    std::size_t image = 0;  // One more than the picture's image, or 0.
+    GlyphKey glyph{};       // When it holds a glyph.
+};
+
 // A rectangle of a texture, in texture coordinates.
 struct Region {
     SDL_Texture* texture = nullptr;
     Vec2 bottomLeft{};
     Vec2 span{};        // To the top right.
     Vec2 pageTexels{};  // The texture's size.
+    Shown shows{};
 };
 
 // The atlas pages on the graphics card: one texture for each baked page that something draws from, holding only the
@@ -76,8 +84,9 @@ public:
     int LoadedPages() const;
     // What the loaded pages take on the graphics card, in bytes.
     std::size_t LoadedBytes() const;
-    // Changes whenever a page is freed or made anew or its glyphs are forgotten, when a region may come to hold
-    // something else.
+    // Changes whenever what a picture, a glyph or the white shows may differ from what it showed before, wherever it
+    // lies: when a picture that could not be read is laid on a new texture, where its texels are anything. A page made
+    // anew, freed or refilled shows all else as it did.
     std::uint64_t Generation() const { return generation; }
 
 private:

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/draw/Display.h"
+#include "engine/draw/KeptLayer.h"
 #include "engine/draw/PictureData.h"
 #include "engine/draw/Skyline.h"
 #include "engine/draw/Sprite.h"
@@ -104,6 +105,40 @@ TEST_F(TexturesTest, APageHoldsWhatIsDrawnAndShowsTheSameWhenItIsMadeAnewMidFram
     EXPECT_GT(crowdedBytes, aloneBytes);
     EXPECT_LT(crowdedBytes, pageBytes);
     EXPECT_EQ(Draw().pixels, crowded.pixels);
+}
+
+// A settled screen whose page is made anew, as when a picture that appears no longer fits it, keeps all that it kept:
+// the picture is not taken again, and nothing waits to settle again. Only what appeared is drawn live.
+TEST_F(TexturesTest, APageMadeAnewKeepsTheScreenThatWasKept) {
+    // Four screens of plain colour and a picture: worth keeping.
+    for (const Color color : {kBlack, kWhite.WithAlpha(0.2f), kWhite.WithAlpha(0.2f), kWhite.WithAlpha(0.2f)}) {
+        Scene::Root()
+            .AddChild("Ground")
+            .SetScale(40.f * Screen::kCanvasUnitsPerWorldUnit)
+            .Add<Sprite>(Picture::Solid(), -1)
+            .color = color;
+    }
+    Scene::Root().AddChild("First", {0.f, 2.5f}).Add<Sprite>(names[0], 0);
+    for (std::uint64_t frame = 0; frame <= KeptLayer::kSettleFrames + 1; ++frame) Draw();
+    const Screenshot kept = Draw();
+    ASSERT_LT(display->GetRenderer().ScreensCovered(), 1.1);
+    const std::size_t keptBytes = display->GetRenderer().TextureBytes();
+
+    // Until the row has settled in turn and joins the picture.
+    AddRow(1, 300);
+    double mostCovered = 0;
+    Screenshot crowded;
+    for (std::uint64_t frame = 0; frame < KeptLayer::kSettleFrames; ++frame) {
+        crowded = Draw();
+        mostCovered = std::max(mostCovered, display->GetRenderer().ScreensCovered());
+        ASSERT_LE(DifferenceAbove(kept, crowded, 200), 1) << frame;
+    }
+    EXPECT_GT(display->GetRenderer().TextureBytes(), keptBytes);
+    EXPECT_LT(mostCovered, 1.5);
+    // Then all of it is drawn from the new texture once, and looks as what was kept from the old one did.
+    Draw();
+    EXPECT_GT(display->GetRenderer().ScreensCovered(), 4.0);
+    EXPECT_LE(DifferenceAbove(crowded, Draw(), crowded.height), 1);
 }
 
 TEST_F(TexturesTest, WhatAClosedScreenShowedMakesNoRoomForTheNext) {
