@@ -96,7 +96,7 @@ void Batch::Add(const Region& region, const std::array<Painter::Corner, 4>& corn
     if (bounds.min.x >= bounds.max.x || bounds.min.y >= bounds.max.y) return;
     quads.push_back({.texture = region.texture,
                      .corners = corners,
-                     .shows = region.shows,
+                     .content = region.content,
                      .shares = shares,
                      .pixels = bounds,
                      .shown = {glm::max(pixels.min, clipMin), glm::min(pixels.max, clipMax)},

@@ -30,9 +30,9 @@ public:
     // Starts a frame that is cleared to the renderer's draw colour before anything is drawn, unless `mayLeaveUncleared`
     // and opaque quads cover all of `viewport` (in pixels) before the first draw.
     void StartFrame(Vec2 viewport, bool mayLeaveUncleared);
-    // A quad of `region`. Positions are viewport pixels and `uv` are texture coordinates, which are `shares` of the
-    // region; `pixels` are the corners' bounds. `nearest`: sampling the nearest texel shows what filtering would.
-    // `solid` is for a quad of plain colour.
+    // A quad of `region`. Positions are viewport pixels and `uv` are texture coordinates; `shares` are the same corners
+    // in shares of the region. `pixels` are the corners' bounds. `nearest`: sampling the nearest texel shows what
+    // filtering would. `solid` is for a quad of plain colour.
     void Add(const Region& region, const std::array<Painter::Corner, 4>& corners, const std::array<Vec2, 4>& shares,
              const Rect& pixels, Blend quadBlend, bool nearest, bool solid = false);
     // Cuts the quads added from now on.

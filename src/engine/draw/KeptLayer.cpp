@@ -32,8 +32,8 @@ private:
 // All that a quad shows, wherever that lies on the graphics card.
 std::uint64_t FullKey(const KeptLayer::Quad& quad) {
     Key key;
-    const GlyphKey& glyph = quad.shows.glyph;
-    key.Add(quad.shows.image).Add(glyph.font).Add(glyph.glyph).Add(glyph.emPixels).Add(glyph.outlineQuarters);
+    const GlyphKey& glyph = quad.content.glyph;
+    key.Add(quad.content.image).Add(glyph.font).Add(glyph.glyph).Add(glyph.emPixels).Add(glyph.outlineQuarters);
     key.Add(quad.blend).Add(quad.nearest).Add(quad.solid);
     key.Add(quad.clip.x).Add(quad.clip.y).Add(quad.clip.w).Add(quad.clip.h);
     for (std::size_t i = 0; i < quad.corners.size(); ++i) {

@@ -27,7 +27,7 @@ public:
     struct Quad {
         SDL_Texture* texture = nullptr;
         std::array<Painter::Corner, 4> corners;
-        Shown shows{};                 // What its texture holds where the quad reads it.
+        Content content{};             // What its texture holds where the quad reads it.
         std::array<Vec2, 4> shares{};  // The corners' texture coordinates in shares of that.
         Rect pixels;                   // What it can change: its bounds, a pixel wider, within its clip.
         Rect shown;                    // What it covers: its bounds within its clip.

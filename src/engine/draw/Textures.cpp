@@ -201,9 +201,9 @@ void Textures::UploadImage(const Page& page, const Image& image, const Spot& spo
 void Textures::UploadGlyph(const Page& page, KeptGlyph& glyph) const {
     const Spot& spot = glyph.spot;
     Upload(page, spot.x, spot.y, spot.width, spot.height, WhitePixels(glyph.bitmap));
-    const Shown shows = glyph.glyph.region.shows;
+    const Content content = glyph.glyph.region.content;
     glyph.glyph.region = RegionOf(page, spot);
-    glyph.glyph.region.shows = shows;
+    glyph.glyph.region.content = content;
 }
 
 void Textures::Unload(std::size_t number) {
@@ -251,7 +251,7 @@ Region Textures::Locate(const PictureData& picture, std::size_t level) {
         UploadImage(pages[number], images[image], spot);
     }
     Region region = RegionOf(Use(number), spot);
-    region.shows.image = image + 1;
+    region.content.image = image + 1;
     return region;
 }
 
@@ -290,7 +290,7 @@ const Textures::Glyph* Textures::Locate(const GlyphKey& key) {
     glyph.spot = {-1, 0, width, height, frame, kGlyphMargin - 1};
     glyph.bitmap = std::move(bitmap);
     glyph.glyph.box = box;
-    glyph.glyph.region.shows.glyph = key;
+    glyph.glyph.region.content.glyph = key;
     if (!Reserve(glyphPage, glyph.spot)) {
         glyphs.erase(key);
         return nullptr;

@@ -19,7 +19,7 @@ namespace hf {
 
 // What a region holds, wherever it lies on the graphics card: alike for regions that show alike, however often their
 // page has been made anew. Neither an image nor a glyph: plain white.
-struct Shown {
+struct Content {
     std::size_t image = 0;  // One more than the picture's image, or 0.
     GlyphKey glyph{};       // When it holds a glyph.
 };
@@ -30,7 +30,7 @@ struct Region {
     Vec2 bottomLeft{};
     Vec2 span{};        // To the top right.
     Vec2 pageTexels{};  // The texture's size.
-    Shown shows{};
+    Content content{};
 };
 
 // The atlas pages on the graphics card: one texture for each baked page that something draws from, holding only the
