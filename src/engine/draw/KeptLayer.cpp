@@ -124,10 +124,8 @@ void KeptLayer::Take(Vec2 size) {
     }
 }
 
-bool KeptLayer::IsSteady(const Seen& state) const { return frame - state.since >= kSettleFrames; }
-
 bool KeptLayer::IsSettled(const Seen& state) const {
-    return IsSteady(state) && (state.lastMoved == 0 || frame - state.lastMoved >= kSettleFrames);
+    return frame - state.since >= kSettleFrames && (state.lastMoved == 0 || frame - state.lastMoved >= kSettleFrames);
 }
 
 KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool intact, std::uint64_t pictures) {

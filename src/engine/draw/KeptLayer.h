@@ -80,9 +80,6 @@ private:
         bool live = false;            // Whether it was drawn after the layer when the layer was last used.
     };
 
-    // Whether it has been the same for `kSettleFrames`.
-    bool IsSteady(const Seen& state) const;
-    // And whether it may be kept.
     bool IsSettled(const Seen& state) const;
     void Free();
 
