@@ -40,6 +40,15 @@ protected:
     static Object& AddCanvas() {
         return Scene::Root().BuildChild("Canvas", [](Object& root) { root.Add<Canvas>(Canvas::Mode::Screen, 10); });
     }
+    // A black ground under `hazes` faint blue hazes over all of the screen: enough to be worth keeping. The last haze.
+    static Image& AddHazedGround(Object& canvas, int hazes) {
+        canvas.AddChild("Ground").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack);
+        Image* haze = nullptr;
+        for (int i = 0; i < hazes; ++i) {
+            haze = &canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlue.WithAlpha(0.2f));
+        }
+        return *haze;
+    }
 
     void Draw() {
         display->Draw();
@@ -192,10 +201,7 @@ int Difference(const Screenshot& a, const Screenshot& b) {
 // A screen that stays the same is drawn from the kept layer, looks as it did, and shows every change in the next frame.
 TEST_F(DrawingTest, AKeptLayerLooksTheSameAndShowsEveryChangeAtOnce) {
     Object& canvas = AddCanvas();
-    canvas.AddChild("Ground").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack);
-    for (int haze = 0; haze < 3; ++haze) {
-        canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlue.WithAlpha(0.2f));
-    }
+    AddHazedGround(canvas, 3);
     auto& label = canvas.AddChild("Label", {0.f, 300.f}).Add<Text>("Hen", TextStyle{.size = 90.f, .outline = 3.f});
     label.color = kGreen;
     Object& square = canvas.AddChild("Square", {0.f, -300.f}).SetSize({100.f, 100.f});
@@ -236,10 +242,7 @@ TEST_F(DrawingTest, AKeptLayerLooksTheSameAndShowsEveryChangeAtOnce) {
 // What something passes now and then stays live, rather than having the picture taken again each time it is left.
 TEST_F(DrawingTest, WhatSomethingPassesNowAndThenIsNotTakenAgainEachTime) {
     Object& canvas = AddCanvas();
-    canvas.AddChild("Ground").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack);
-    for (int haze = 0; haze < 3; ++haze) {
-        canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlue.WithAlpha(0.2f));
-    }
+    AddHazedGround(canvas, 3);
     // A spark that swings to the label and away, spending a quarter of each swing beneath it.
     Object& spark = canvas.AddChild("Spark").SetSize({60.f, 60.f});
     spark.Add<Image>(Picture(), kRed);
@@ -276,10 +279,7 @@ TEST_F(DrawingTest, WhatLiesOverSomethingThatChangesRejoinsThePictureOnlyOnceTha
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Object& canvas = AddCanvas();
-        canvas.AddChild("Ground").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack);
-        for (int haze = 0; haze < 3; ++haze) {
-            canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlue.WithAlpha(0.2f));
-        }
+        AddHazedGround(canvas, 3);
         Object& glow = canvas.AddChild("Glow", {-200.f, 0.f}).SetSize({60.f, 60.f});
         glow.Add<Image>(Picture(), kRed);
         canvas.AddChild("Label", {-200.f, 0.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;
@@ -300,11 +300,7 @@ TEST_F(DrawingTest, WhatLiesOverSomethingThatChangesRejoinsThePictureOnlyOnceTha
 // a light over it goes on blinking.
 TEST_F(DrawingTest, WhatLiesBeneathSomethingThatBlinksRejoinsThePicture) {
     Object& canvas = AddCanvas();
-    canvas.AddChild("Ground").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack);
-    for (int haze = 0; haze < 2; ++haze) {
-        canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlue.WithAlpha(0.2f));
-    }
-    auto& haze = canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlue.WithAlpha(0.2f));
+    Image& haze = AddHazedGround(canvas, 3);
     Object& light = canvas.AddChild("Light").SetSize({60.f, 60.f});
     light.Add<Image>(Picture(), kRed);
     const int change = int(KeptLayer::kSettleFrames) + 20;
