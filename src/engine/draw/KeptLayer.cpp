@@ -96,8 +96,26 @@ void KeptLayer::Free() {
 
 std::size_t KeptLayer::Bytes() const { return texture ? std::size_t(width) * std::size_t(height) * 4 : 0; }
 
-void KeptLayer::Take(Vec2 size) {
-    const int w = int(size.x), h = int(size.y);
+template <class Use>
+bool KeptLayer::ReadFrame(int w, int h, Use use) {
+    // A strip at a time, so that little more than the picture itself is ever held for it.
+    constexpr int kStripRows = 64;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    std::vector<std::uint8_t> strip(std::size_t(w) * kStripRows * 4);
+    for (int y = 0; y < h; y += kStripRows) {
+        const int rows = std::min(kStripRows, h - y);
+        const SDL_Rect from{viewport.x, viewport.y + y, w, rows};
+        if (SDL_RenderReadPixels(renderer, &from, SDL_PIXELFORMAT_RGBA32, strip.data(), w * 4) != 0 ||
+            !use(strip, y, rows)) {
+            keptIdentity = 0;
+            return false;
+        }
+    }
+    return true;
+}
+
+void KeptLayer::Make(int w, int h) {
     if (texture && (w != width || h != height)) Free();
     if (!texture) {
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -108,27 +126,104 @@ void KeptLayer::Take(Vec2 size) {
         width = w;
         height = h;
     }
-    // A strip at a time, so that little more than the picture itself is ever held for it.
-    constexpr int kStripRows = 64;
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(renderer, &viewport);
-    std::vector<std::uint8_t> strip(std::size_t(w) * kStripRows * 4);
-    for (int y = 0; y < h; y += kStripRows) {
-        const int rows = std::min(kStripRows, h - y);
-        const SDL_Rect from{viewport.x, viewport.y + y, w, rows}, to{0, y, w, rows};
-        if (SDL_RenderReadPixels(renderer, &from, SDL_PIXELFORMAT_RGBA32, strip.data(), w * 4) != 0 ||
-            SDL_UpdateTexture(texture, &to, strip.data(), w * 4) != 0) {
-            keptIdentity = 0;
-            return;
+}
+
+void KeptLayer::Take(Vec2 size) {
+    const int w = int(size.x), h = int(size.y);
+    Make(w, h);
+    ReadFrame(w, h, [&](const std::vector<std::uint8_t>& strip, int y, int rows) {
+        const SDL_Rect to{0, y, w, rows};
+        return SDL_UpdateTexture(texture, &to, strip.data(), w * 4) == 0;
+    });
+}
+
+bool KeptLayer::TakeColours(Vec2 size) {
+    const int w = int(size.x), h = int(size.y);
+    colours.resize(std::size_t(w) * std::size_t(h) * 4);
+    return ReadFrame(w, h, [&](const std::vector<std::uint8_t>& strip, int y, int rows) {
+        std::copy_n(strip.begin(), std::size_t(w) * std::size_t(rows) * 4, colours.begin() + std::ptrdiff_t(y) * w * 4);
+        return true;
+    });
+}
+
+bool KeptLayer::TakeShowThrough(Vec2 size) {
+    const int w = int(size.x), h = int(size.y);
+    if (colours.size() != std::size_t(w) * std::size_t(h) * 4) return false;
+    Make(w, h);
+    const int columns = (w + kTile - 1) / kTile;
+    const auto squaresAcross = std::size_t(columns);
+    std::vector<bool> shows(squaresAcross), hides(squaresAcross);
+    pieces.clear();
+    const bool read = ReadFrame(w, h, [&](std::vector<std::uint8_t>& strip, int y, int rows) {
+        // Over white, each pixel is the share of white that shows through. What the sheet holds is its colour over
+        // black, and as alpha what does not show through.
+        for (int row = 0; row < rows; ++row) {
+            if ((y + row) % kTile == 0) {
+                std::fill(shows.begin(), shows.end(), false);
+                std::fill(hides.begin(), hides.end(), true);
+            }
+            std::uint8_t* pixel = strip.data() + std::size_t(row) * w * 4;
+            const std::uint8_t* colour = colours.data() + std::size_t(y + row) * w * 4;
+            for (int x = 0; x < w; ++x, pixel += 4, colour += 4) {
+                const int through = (int(pixel[0]) + int(pixel[1]) + int(pixel[2]) + 1) / 3;
+                const auto alpha = std::uint8_t(255 - through);
+                std::copy_n(colour, 3, pixel);
+                pixel[3] = alpha;
+                const auto column = std::size_t(x / kTile);
+                if (alpha != 0 || colour[0] != 0 || colour[1] != 0 || colour[2] != 0) shows[column] = true;
+                if (alpha != 255) hides[column] = false;
+            }
+            // A row of squares ends: its runs of squares alike become pieces.
+            if ((y + row + 1) % kTile == 0 || y + row + 1 == h) {
+                const float top = float((y + row) / kTile * kTile), bottom = float(y + row + 1);
+                for (int column = 0; column < columns;) {
+                    const auto at = std::size_t(column);
+                    if (!shows[at]) {
+                        ++column;
+                        continue;
+                    }
+                    int end = column + 1;
+                    while (end < columns && shows[std::size_t(end)] && hides[std::size_t(end)] == hides[at]) ++end;
+                    pieces.push_back(
+                        {{{float(column * kTile), top}, {float(std::min(w, end * kTile)), bottom}}, bool(hides[at])});
+                    column = end;
+                }
+            }
+        }
+        const SDL_Rect to{0, y, w, rows};
+        return SDL_UpdateTexture(texture, &to, strip.data(), w * 4) == 0;
+    });
+    colours = {};
+    return read;
+}
+
+double KeptLayer::SquaresCovered(const std::vector<Quad>& quads, const std::vector<bool>& which, Vec2 size) {
+    const int columns = (int(size.x) + kTile - 1) / kTile, rows = (int(size.y) + kTile - 1) / kTile;
+    squares.assign(std::size_t(columns) * std::size_t(rows), false);
+    double covered = 0;
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        if (!which[i]) continue;
+        const Rect& shown = quads[i].shown;
+        const int left = std::max(0, int(shown.min.x) / kTile), right = std::min(columns, int(shown.max.x) / kTile + 1);
+        const int top = std::max(0, int(shown.min.y) / kTile), bottom = std::min(rows, int(shown.max.y) / kTile + 1);
+        for (int row = top; row < bottom; ++row) {
+            for (int column = left; column < right; ++column) {
+                const std::size_t square = std::size_t(row) * std::size_t(columns) + std::size_t(column);
+                if (squares[square]) continue;
+                squares[square] = true;
+                covered += double(kTile) * double(kTile);
+            }
         }
     }
+    return covered;
 }
 
 bool KeptLayer::IsSettled(const Seen& state) const {
     return frame - state.since >= kSettleFrames && (state.lastMoved == 0 || frame - state.lastMoved >= kSettleFrames);
 }
 
-KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool intact, std::uint64_t pictures) {
+KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool intact, std::uint64_t pictures,
+                                bool sheets) {
     Plan plan;
     const std::size_t count = quads.size();
     const double screen = double(size.x) * double(size.y);
@@ -149,7 +244,6 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     std::vector<bool> settledNow(count);
     std::vector<std::size_t> placeBefore(count);  // Of each quad in the last frame; 0 for one new in this frame.
     double settled = 0;
-    Areas changing;  // Of the quads above the veil that changed in this frame.
     for (std::size_t i = 0; i < count; ++i) {
         keys[i] = FullKey(quads[i]);
         auto [at, isNew] = seen.try_emplace(keys[i]);
@@ -165,6 +259,23 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         states[i]->order = i;
         settledNow[i] = IsSettled(*states[i]);
         if (i < beneath || settledNow[i]) settled += Area(quads[i].pixels);
+    }
+
+    // What has changed in this frame at the bottom, as a drifting sky does, is the ground where it covers enough: what
+    // lies over it is kept as a sheet, drawn over it, and need not wait for it to settle. What has not settled just
+    // over it is drawn beneath the sheet too.
+    std::size_t moving = 0;
+    double movingArea = 0;
+    while (moving < count && moving >= beneath && states[moving]->since == frame) {
+        movingArea += Area(quads[moving++].shown);
+    }
+    if (!sheets || movingArea < kLeastGround * screen) moving = 0;
+    std::size_t ground = moving;
+    while (ground > 0 && ground < count && !settledNow[ground]) ++ground;
+    if (ground == count) ground = 0;
+
+    Areas changing;  // Of the quads above the veil and the ground that changed in this frame.
+    for (std::size_t i = moving; i < count; ++i) {
         // What lies over something that has just changed is drawn live, and waits from now before it is kept again;
         // what is new waits from now anyway, which spares the search where most things move, as in play. Only what has
         // just changed makes what lies over it wait: what waits itself would otherwise hold back what lies over it in
@@ -188,10 +299,12 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         return unused();
     }
     if (!intact) keptIdentity = 0;
-    if (!intact || settled < kLeastScreens * screen) return unused();
+    // A picture is copied over all of the viewport; a sheet only in its squares that show.
+    if (!intact || settled < (ground > 0 ? 0.0 : screen) + kLeastSaving * screen) return unused();
 
     // What lies over a quad drawn live is drawn live too, so that both groups keep their order.
     plan.kept.assign(count, false);
+    plan.ground = ground;
     Areas live;
     // Where something drawn live in the last frame is gone, what lay over it then and is drawn live now waits again, so
     // that what lies over something that blinks stays live rather than rejoining the layer while it is hidden.
@@ -205,9 +318,11 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         });
     };
     Key identity;
-    identity.Add(pictures).Add(size.x).Add(size.y);
+    identity.Add(pictures).Add(size.x).Add(size.y).Add(ground > 0);
     double keptArea = 0;
-    for (std::size_t i = 0; i < count; ++i) {
+    // The ground is drawn beneath the sheet, which shows the same over anything.
+    for (std::size_t i = 0; i < ground; ++i) states[i]->live = false;
+    for (std::size_t i = ground; i < count; ++i) {
         const Rect& pixels = quads[i].pixels;
         const bool isSettled = i < beneath || settledNow[i];
         if (!isSettled || live.Overlap(pixels)) {
@@ -223,10 +338,17 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         // Beneath a veil, what moves is kept wherever it was when the layer was last drawn.
         if (i >= beneath || settledNow[i]) identity.Add(keys[i]);
     }
-    if (keptArea < kLeastScreens * screen) return unused();
+    const double copied = ground > 0 ? SquaresCovered(quads, plan.kept, size) : screen;
+    if (keptArea - copied < kLeastSaving * screen) return unused();
 
-    plan.use = true;
     plan.redraw = !texture || identity.Value() != keptIdentity;
+    // Taking a sheet fills what it keeps twice over before the frame, so while what stays keeps changing, as when a
+    // screen opens or closes over a drifting sky, the frame is drawn live between two takes.
+    if (plan.redraw && ground > 0) {
+        if (lastSheetTaken != 0 && thisFrame < lastSheetTaken + kFramesBetweenSheets) return unused();
+        lastSheetTaken = thisFrame;
+    }
+    plan.use = true;
     keptIdentity = identity.Value();
     lastUsed = thisFrame;
     return plan;

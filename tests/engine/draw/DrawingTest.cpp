@@ -312,6 +312,41 @@ TEST_F(DrawingTest, WhatLiesBeneathSomethingThatBlinksRejoinsThePicture) {
     EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.2);
 }
 
+// Over a ground that changes in every frame, as a drifting sky does, what stays is kept as a sheet that lets the ground
+// show through, drawn only where it shows, and looks as it did drawn live.
+TEST_F(DrawingTest, WhatStaysOverAGroundThatMovesIsKeptAsASheetThatLooksTheSame) {
+    Sprite& ground = AddSquare(kBlue, {}, 20.f);
+    AddSquare(kRed.WithAlpha(0.6f), {1.f, 1.f}, 1.5f, 1).blend = Blend::Additive;
+    Object& canvas = AddCanvas();
+    // Three hazes over the upper half, and words with an outline over them.
+    for (int haze = 0; haze < 3; ++haze) {
+        canvas.AddChild("Haze", {0.f, 500.f}).SetSize({2000.f, 1000.f}).Add<Image>(Picture(), kGreen.WithAlpha(0.3f));
+    }
+    auto& label = canvas.AddChild("Label", {0.f, 300.f}).Add<Text>("Hen", TextStyle{.size = 90.f, .outline = 3.f});
+    label.color = kRed.WithAlpha(0.7f);
+    const auto draw = [&](int frame) {
+        ground.color = frame % 2 == 0 ? Color{0.2f, 0.3f, 0.9f} : Color{0.5f, 0.1f, 0.4f};
+        Draw();
+    };
+    draw(0);
+    const Screenshot live = shot;
+    const double liveCover = display->GetRenderer().ScreensCovered();
+    ASSERT_GT(liveCover, 2.4);
+    for (int frame = 1; frame <= 2 * int(KeptLayer::kSettleFrames) + 2; ++frame) draw(frame);
+    // The ground, and the sheet over the upper half alone.
+    EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.6);
+    EXPECT_LE(Difference(shot, live), 2);
+    // Its other colour shows through the sheet, as it would without it.
+    draw(1);
+    const Screenshot other = shot;
+    EXPECT_GT(Difference(other, live), 40);
+
+    // A change to what is kept shows at once.
+    label.text = "Hennery";
+    draw(0);
+    EXPECT_GT(Difference(shot, live), 40);
+}
+
 // Beneath a pop-up's veil, the picture is kept as it was while things move there, and drawn again when one changes.
 TEST_F(DrawingTest, BeneathAVeilWhatMovesIsKeptUntilSomethingChanges) {
     Object& canvas = AddCanvas();
