@@ -117,9 +117,9 @@ void Batch::Emit(const KeptLayer::Quad& quad, std::size_t quadClip, bool shadow)
     Run& run = RunFor(quad, quadClip);
     const int first = int(run.vertices.size());
     for (const auto& [position, uv, color] : quad.corners) {
-        SDL_Color shown = premultiplied ? Premultiplied(color, quad.blend) : Straight(color);
-        if (shadow) shown.r = shown.g = shown.b = 0;
-        run.vertices.push_back({{position.x, position.y}, shown, {uv.x, uv.y}});
+        SDL_Color shade = premultiplied ? Premultiplied(color, quad.blend) : Straight(color);
+        if (shadow) shade.r = shade.g = shade.b = 0;
+        run.vertices.push_back({{position.x, position.y}, shade, {uv.x, uv.y}});
     }
     for (int corner : {0, 1, 2, 0, 2, 3}) run.indices.push_back(first + corner);
 }
@@ -191,11 +191,11 @@ bool Batch::TakeSheet(const std::vector<bool>& isKept) {
         DrawRuns();
     };
     clearPending = false;
-    drawKept(0x00, false);
-    bool taken = kept.TakeColours(viewportSize);
+    drawKept(0xff, true);
+    bool taken = kept.TakeShowThrough(viewportSize);
     if (taken) {
-        drawKept(0xff, true);
-        taken = kept.TakeShowThrough(viewportSize);
+        drawKept(0x00, false);
+        taken = kept.TakeColours(viewportSize);
     }
     SDL_SetRenderDrawColor(renderer, r, g, b, a);
     // The frame itself is drawn from a fresh start.
@@ -234,10 +234,13 @@ void Batch::EndFrame() {
         Emit(quad, ClipIndex(whole));
     };
     if (plan.ground > 0) {
-        // The ground, and over it the sheet where it shows, unblended where it hides the ground.
+        // The ground, and over it the sheet where it shows, unblended where it hides the ground: those pieces first, as
+        // a run that replaces what lies beneath it takes no blended quad.
         for (std::size_t i = 0; i < plan.ground; ++i) Emit(quads[i], quadClips[i]);
-        for (const KeptLayer::Piece& piece : kept.Pieces()) {
-            copy(piece.pixels, piece.opaque ? Blend::Opaque : Blend::Normal);
+        for (const bool opaque : {true, false}) {
+            for (const KeptLayer::Piece& piece : kept.Pieces()) {
+                if (piece.opaque == opaque) copy(piece.pixels, opaque ? Blend::Opaque : Blend::Normal);
+            }
         }
     } else if (plan.redraw) {
         emit(true, 0);

@@ -137,40 +137,46 @@ void KeptLayer::Take(Vec2 size) {
     });
 }
 
-bool KeptLayer::TakeColours(Vec2 size) {
+bool KeptLayer::TakeShowThrough(Vec2 size) {
     const int w = int(size.x), h = int(size.y);
-    colours.resize(std::size_t(w) * std::size_t(h) * 4);
+    showThrough.resize(std::size_t(w) * std::size_t(h));
     return ReadFrame(w, h, [&](const std::vector<std::uint8_t>& strip, int y, int rows) {
-        std::copy_n(strip.begin(), std::size_t(w) * std::size_t(rows) * 4, colours.begin() + std::ptrdiff_t(y) * w * 4);
+        // Over white, each pixel is the share of white that shows through, alike in each channel.
+        const std::uint8_t* pixel = strip.data();
+        std::uint8_t* share = showThrough.data() + std::size_t(y) * std::size_t(w);
+        for (std::size_t i = 0; i < std::size_t(w) * std::size_t(rows); ++i, pixel += 4) {
+            *share++ = std::uint8_t((int(pixel[0]) + int(pixel[1]) + int(pixel[2]) + 1) / 3);
+        }
         return true;
     });
 }
 
-bool KeptLayer::TakeShowThrough(Vec2 size) {
+bool KeptLayer::TakeColours(Vec2 size) {
     const int w = int(size.x), h = int(size.y);
-    if (colours.size() != std::size_t(w) * std::size_t(h) * 4) return false;
+    // What shows through is taken first, of the same frame.
+    if (showThrough.size() != std::size_t(w) * std::size_t(h)) {
+        keptIdentity = 0;
+        return false;
+    }
     Make(w, h);
     const int columns = (w + kTile - 1) / kTile;
     const auto squaresAcross = std::size_t(columns);
     std::vector<bool> shows(squaresAcross), hides(squaresAcross);
     pieces.clear();
     const bool read = ReadFrame(w, h, [&](std::vector<std::uint8_t>& strip, int y, int rows) {
-        // Over white, each pixel is the share of white that shows through. What the sheet holds is its colour over
-        // black, and as alpha what does not show through.
+        // What the sheet holds is its colour over black, and as alpha what does not show through.
         for (int row = 0; row < rows; ++row) {
             if ((y + row) % kTile == 0) {
                 std::fill(shows.begin(), shows.end(), false);
                 std::fill(hides.begin(), hides.end(), true);
             }
             std::uint8_t* pixel = strip.data() + std::size_t(row) * w * 4;
-            const std::uint8_t* colour = colours.data() + std::size_t(y + row) * w * 4;
-            for (int x = 0; x < w; ++x, pixel += 4, colour += 4) {
-                const int through = (int(pixel[0]) + int(pixel[1]) + int(pixel[2]) + 1) / 3;
-                const auto alpha = std::uint8_t(255 - through);
-                std::copy_n(colour, 3, pixel);
+            const std::uint8_t* through = showThrough.data() + std::size_t(y + row) * std::size_t(w);
+            for (int x = 0; x < w; ++x, pixel += 4, ++through) {
+                const auto alpha = std::uint8_t(255 - *through);
                 pixel[3] = alpha;
                 const auto column = std::size_t(x / kTile);
-                if (alpha != 0 || colour[0] != 0 || colour[1] != 0 || colour[2] != 0) shows[column] = true;
+                if (alpha != 0 || pixel[0] != 0 || pixel[1] != 0 || pixel[2] != 0) shows[column] = true;
                 if (alpha != 255) hides[column] = false;
             }
             // A row of squares ends: its runs of squares alike become pieces.
@@ -193,7 +199,7 @@ bool KeptLayer::TakeShowThrough(Vec2 size) {
         const SDL_Rect to{0, y, w, rows};
         return SDL_UpdateTexture(texture, &to, strip.data(), w * 4) == 0;
     });
-    colours = {};
+    showThrough = {};
     return read;
 }
 
@@ -218,8 +224,9 @@ double KeptLayer::SquaresCovered(const std::vector<Quad>& quads, const std::vect
     return covered;
 }
 
-bool KeptLayer::IsSettled(const Seen& state) const {
-    return frame - state.since >= kSettleFrames && (state.lastMoved == 0 || frame - state.lastMoved >= kSettleFrames);
+bool KeptLayer::IsSettled(const Seen& state, bool overGround) const {
+    const std::uint64_t moved = overGround ? state.lastMovedOverGround : state.lastMoved;
+    return frame - state.since >= kSettleFrames && (moved == 0 || frame - moved >= kSettleFrames);
 }
 
 KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool intact, std::uint64_t pictures,
@@ -241,9 +248,17 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     seen.clear();
     std::vector<Seen*> states(count);
     std::vector<std::uint64_t> keys(count);
-    std::vector<bool> settledNow(count);
+    // Whether each has settled, and whether it has if what changes at the bottom is the ground.
+    std::vector<bool> settledNow(count), settledOverGround(count);
     std::vector<std::size_t> placeBefore(count);  // Of each quad in the last frame; 0 for one new in this frame.
-    double settled = 0;
+    double settled = 0, settledWithGround = 0;
+    // What has changed in this frame at the bottom, as a drifting sky does, is the ground where it covers enough: what
+    // lies over it is kept as a sheet, drawn over it, and need not wait for it to settle.
+    std::size_t moving = 0;
+    double movingArea = 0;
+    bool groundKnown = false;
+    // Of the quads above the veil that changed in this frame, and of those among them above the ground.
+    Areas changing, changingOverGround;
     for (std::size_t i = 0; i < count; ++i) {
         keys[i] = FullKey(quads[i]);
         auto [at, isNew] = seen.try_emplace(keys[i]);
@@ -257,31 +272,48 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         placeBefore[i] = states[i]->since < frame ? states[i]->order : 0;
         states[i]->pixels = quads[i].pixels;
         states[i]->order = i;
-        settledNow[i] = IsSettled(*states[i]);
+        settledNow[i] = IsSettled(*states[i], false);
+        settledOverGround[i] = IsSettled(*states[i], true);
         if (i < beneath || settledNow[i]) settled += Area(quads[i].pixels);
-    }
-
-    // What has changed in this frame at the bottom, as a drifting sky does, is the ground where it covers enough: what
-    // lies over it is kept as a sheet, drawn over it, and need not wait for it to settle. What has not settled just
-    // over it is drawn beneath the sheet too.
-    std::size_t moving = 0;
-    double movingArea = 0;
-    while (moving < count && moving >= beneath && states[moving]->since == frame) {
-        movingArea += Area(quads[moving++].shown);
-    }
-    if (!sheets || movingArea < kLeastGround * screen) moving = 0;
-    std::size_t ground = moving;
-    while (ground > 0 && ground < count && !settledNow[ground]) ++ground;
-    if (ground == count) ground = 0;
-
-    Areas changing;  // Of the quads above the veil and the ground that changed in this frame.
-    for (std::size_t i = moving; i < count; ++i) {
+        if (i < beneath || settledOverGround[i]) settledWithGround += Area(quads[i].pixels);
+        if (!groundKnown) {
+            if (beneath == 0 && states[i]->since == frame) {
+                movingArea += Area(quads[i].shown);
+                moving = i + 1;
+                continue;
+            }
+            groundKnown = true;
+            const bool isGround = sheets && movingArea >= kLeastGround * screen;
+            for (std::size_t below = 0; below < moving; ++below) {
+                changing.Add(quads[below].pixels);
+                if (!isGround) changingOverGround.Add(quads[below].pixels);
+            }
+            if (!isGround) moving = 0;
+        }
         // What lies over something that has just changed is drawn live, and waits from now before it is kept again;
         // what is new waits from now anyway, which spares the search where most things move, as in play. Only what has
         // just changed makes what lies over it wait: what waits itself would otherwise hold back what lies over it in
         // turn, each rejoining the layer, and having it taken again, later than the last.
-        if (states[i]->since != frame && changing.Overlap(quads[i].pixels)) states[i]->lastMoved = frame;
-        if (i >= beneath && states[i]->since == frame) changing.Add(quads[i].pixels);
+        if (states[i]->since != frame) {
+            if (changing.Overlap(quads[i].pixels)) states[i]->lastMoved = frame;
+            if (changingOverGround.Overlap(quads[i].pixels)) states[i]->lastMovedOverGround = frame;
+        }
+        if (i >= beneath && states[i]->since == frame) {
+            changing.Add(quads[i].pixels);
+            changingOverGround.Add(quads[i].pixels);
+        }
+    }
+    // What has not settled just over the ground is drawn beneath the sheet too, as is what is added there: a sum that
+    // saturates over the ground is not a map of the form that a sheet holds.
+    std::size_t ground = groundKnown ? moving : 0;
+    while (ground > 0 && ground < count && (!settledOverGround[ground] || quads[ground].blend == Blend::Additive)) {
+        ++ground;
+    }
+    if (ground == count) ground = 0;
+    // Over a ground, what lies over it need not wait for it; with none, what lies over all that changed waits for it.
+    if (ground > 0) {
+        std::swap(settledNow, settledOverGround);
+        settled = settledWithGround;
     }
 
     const std::uint64_t thisFrame = frame++;
@@ -324,10 +356,14 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     for (std::size_t i = 0; i < ground; ++i) states[i]->live = false;
     for (std::size_t i = ground; i < count; ++i) {
         const Rect& pixels = quads[i].pixels;
-        const bool isSettled = i < beneath || settledNow[i];
+        // What is added over the ground, higher up, is drawn live.
+        const bool isSettled = (i < beneath || settledNow[i]) && !(ground > 0 && quads[i].blend == Blend::Additive);
         if (!isSettled || live.Overlap(pixels)) {
             // What lay over something drawn live that is gone waits too.
-            if (placeBefore[i] > 0 && layOverSomethingGone(i)) states[i]->lastMoved = thisFrame;
+            if (placeBefore[i] > 0 && layOverSomethingGone(i)) {
+                states[i]->lastMoved = thisFrame;
+                states[i]->lastMovedOverGround = thisFrame;
+            }
             states[i]->live = true;
             live.Add(pixels);
             continue;

@@ -44,8 +44,9 @@ public:
 
     // Which quads of a frame are kept, and whether the picture must be taken again.
     struct Plan {
-        bool use = false;     // Otherwise every quad is drawn live.
-        bool redraw = false;  // The picture is out of date: the kept quads are drawn, and then `Take` it.
+        bool use = false;  // Otherwise every quad is drawn live.
+        // The picture is out of date: the kept quads are drawn, and then `Take` it; a sheet is taken before the frame.
+        bool redraw = false;
         // How many quads at the bottom are the ground, drawn live beneath the picture, which is then a sheet that
         // lets it show through. With none, the picture replaces all that lies beneath it.
         std::size_t ground = 0;
@@ -70,11 +71,11 @@ public:
     // Takes the picture from the frame drawn so far, which must hold the kept quads and nothing else, over a viewport
     // of `size`. It is read back rather than drawn into a texture of its own, which the driver would keep memory for.
     void Take(Vec2 size);
-    // Take a sheet from two drawings of the kept quads into the frame, before the frame itself: over black, for the
-    // colours that it adds, and then in black over white, for how much of what lies beneath shows through. False if
-    // it could not be read; then the frame is to be drawn live.
-    bool TakeColours(Vec2 size);
+    // Takes a sheet from two drawings of the kept quads into the frame, before the frame itself: in black over white,
+    // for how much of what lies beneath shows through, and then over black, for the colours that it adds. False if it
+    // could not be read; then the frame is to be drawn live.
     bool TakeShowThrough(Vec2 size);
+    bool TakeColours(Vec2 size);
     // What of the sheet is drawn, row by row.
     const std::vector<Piece>& Pieces() const { return pieces; }
     SDL_Texture* Picture() const { return texture; }
@@ -104,12 +105,15 @@ private:
         std::uint64_t since = 0;      // Since when it has been drawn unchanged in every frame.
         std::uint64_t lastFrame = 0;  // In which it was last drawn.
         std::uint64_t lastMoved = 0;  // In which it was last drawn after the layer for lying over what changed.
-        Rect pixels;                  // What it can change.
-        std::size_t order = 0;        // Its place among the quads of the frame in which it was last drawn.
-        bool live = false;            // Whether it was drawn after the layer when the layer was last used.
+        std::uint64_t lastMovedOverGround = 0;  // The same, but not for the ground beneath a sheet.
+        Rect pixels;                            // What it can change.
+        std::size_t order = 0;                  // Its place among the quads of the frame in which it was last drawn.
+        bool live = false;                      // Whether it was drawn after the layer when the layer was last used.
     };
 
-    bool IsSettled(const Seen& state) const;
+    // Whether a quad has been the same long enough to be kept; `overGround`, not counting what changes at the bottom in
+    // every frame, which a sheet lets show through.
+    bool IsSettled(const Seen& state, bool overGround) const;
     void Free();
     // Makes the texture for a viewport of this size, unless it is made.
     void Make(int w, int h);
@@ -128,9 +132,9 @@ private:
     std::uint64_t lastSheetTaken = 0;  // The frame; 0 before the first.
     std::uint64_t keptIdentity = 0;    // Of the quads whose picture the texture holds; 0 when it holds none.
     std::unordered_map<std::uint64_t, Seen> seen, seenBefore;
-    std::vector<std::uint8_t> colours;  // Of a sheet being taken, over black.
-    std::vector<Piece> pieces;          // Of the sheet.
-    std::vector<bool> squares;          // Covered, while they are counted.
+    std::vector<std::uint8_t> showThrough;  // Of each pixel, what shows through a sheet being taken, out of 255.
+    std::vector<Piece> pieces;              // Of the sheet.
+    std::vector<bool> squares;              // Covered, while they are counted.
 };
 
 }  // namespace hf

@@ -313,7 +313,8 @@ TEST_F(DrawingTest, WhatLiesBeneathSomethingThatBlinksRejoinsThePicture) {
 }
 
 // Over a ground that changes in every frame, as a drifting sky does, what stays is kept as a sheet that lets the ground
-// show through, drawn only where it shows, and looks as it did drawn live.
+// show through, drawn only where it shows, and looks as it did drawn live over either colour of the ground, even where
+// something added over the ground saturates beneath a haze.
 TEST_F(DrawingTest, WhatStaysOverAGroundThatMovesIsKeptAsASheetThatLooksTheSame) {
     Sprite& ground = AddSquare(kBlue, {}, 20.f);
     AddSquare(kRed.WithAlpha(0.6f), {1.f, 1.f}, 1.5f, 1).blend = Blend::Additive;
@@ -327,24 +328,24 @@ TEST_F(DrawingTest, WhatStaysOverAGroundThatMovesIsKeptAsASheetThatLooksTheSame)
     const auto draw = [&](int frame) {
         ground.color = frame % 2 == 0 ? Color{0.2f, 0.3f, 0.9f} : Color{0.5f, 0.1f, 0.4f};
         Draw();
+        return shot;
     };
-    draw(0);
-    const Screenshot live = shot;
-    const double liveCover = display->GetRenderer().ScreensCovered();
-    ASSERT_GT(liveCover, 2.4);
-    for (int frame = 1; frame <= 2 * int(KeptLayer::kSettleFrames) + 2; ++frame) draw(frame);
-    // The ground, and the sheet over the upper half alone.
-    EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.6);
-    EXPECT_LE(Difference(shot, live), 2);
-    // Its other colour shows through the sheet, as it would without it.
-    draw(1);
-    const Screenshot other = shot;
-    EXPECT_GT(Difference(other, live), 40);
+    const Screenshot live[] = {draw(0), draw(1)};
+    ASSERT_GT(display->GetRenderer().ScreensCovered(), 2.4);
+    for (int frame = 0; frame < 2 * int(KeptLayer::kSettleFrames); ++frame) draw(frame);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_LE(Difference(draw(frame), live[frame]), 2) << "over the ground's colour " << frame;
+        // The ground, and the sheet over the upper half alone.
+        EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.6);
+    }
 
-    // A change to what is kept shows at once.
+    // A change to what is kept shows at once, and looks the same once it is kept again.
     label.text = "Hennery";
-    draw(0);
-    EXPECT_GT(Difference(shot, live), 40);
+    const Screenshot changed = draw(0);
+    EXPECT_GT(Difference(changed, live[0]), 40);
+    for (int frame = 0; frame < 2 * int(KeptLayer::kFramesBetweenSheets); ++frame) draw(frame);
+    EXPECT_LE(Difference(draw(0), changed), 2);
+    EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.6);
 }
 
 // Beneath a pop-up's veil, the picture is kept as it was while things move there, and drawn again when one changes.
