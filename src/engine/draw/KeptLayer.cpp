@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -210,8 +211,10 @@ double KeptLayer::SquaresCovered(const std::vector<Quad>& quads, const std::vect
     for (std::size_t i = 0; i < quads.size(); ++i) {
         if (!which[i]) continue;
         const Rect& shown = quads[i].shown;
-        const int left = std::max(0, int(shown.min.x) / kTile), right = std::min(columns, int(shown.max.x) / kTile + 1);
-        const int top = std::max(0, int(shown.min.y) / kTile), bottom = std::min(rows, int(shown.max.y) / kTile + 1);
+        const int left = std::max(0, int(shown.min.x) / kTile);
+        const int right = std::min(columns, (int(std::ceil(shown.max.x)) + kTile - 1) / kTile);
+        const int top = std::max(0, int(shown.min.y) / kTile);
+        const int bottom = std::min(rows, (int(std::ceil(shown.max.y)) + kTile - 1) / kTile);
         for (int row = top; row < bottom; ++row) {
             for (int column = left; column < right; ++column) {
                 const std::size_t square = std::size_t(row) * std::size_t(columns) + std::size_t(column);
@@ -374,14 +377,18 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         // Beneath a veil, what moves is kept wherever it was when the layer was last drawn.
         if (i >= beneath || settledNow[i]) identity.Add(keys[i]);
     }
+    const bool steady = identity.Value() == lastIdentity;
+    lastIdentity = identity.Value();
     const double copied = ground > 0 ? SquaresCovered(quads, plan.kept, size) : screen;
     if (keptArea - copied < kLeastSaving * screen) return unused();
 
     plan.redraw = !texture || identity.Value() != keptIdentity;
-    // Taking a sheet fills what it keeps twice over before the frame, so while what stays keeps changing, as when a
-    // screen opens or closes over a drifting sky, the frame is drawn live between two takes.
+    // Taking a sheet fills what it keeps twice over before the frame, so it waits for what is kept to be the same in
+    // two frames running, as what settles one frame after another would have it taken only to be thrown away; and
+    // while what stays keeps changing, as when a screen opens or closes over a drifting sky, the frame is drawn live
+    // between two takes.
     if (plan.redraw && ground > 0) {
-        if (lastSheetTaken != 0 && thisFrame < lastSheetTaken + kFramesBetweenSheets) return unused();
+        if (!steady || (lastSheetTaken != 0 && thisFrame < lastSheetTaken + kFramesBetweenSheets)) return unused();
         lastSheetTaken = thisFrame;
     }
     plan.use = true;

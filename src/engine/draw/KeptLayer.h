@@ -130,6 +130,7 @@ private:
     std::uint64_t lastUsed = 0;
     std::uint64_t lastStep = 0;        // The game's step when a frame was last drawn.
     std::uint64_t lastSheetTaken = 0;  // The frame; 0 before the first.
+    std::uint64_t lastIdentity = 0;    // Of the quads that the last frame sorted would keep.
     std::uint64_t keptIdentity = 0;    // Of the quads whose picture the texture holds; 0 when it holds none.
     std::unordered_map<std::uint64_t, Seen> seen, seenBefore;
     std::vector<std::uint8_t> showThrough;  // Of each pixel, what shows through a sheet being taken, out of 255.
