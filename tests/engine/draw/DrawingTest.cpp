@@ -380,8 +380,8 @@ TEST_F(DrawingTest, WhatStoppedApartBeneathAVeilOverAMovingGroundIsTakenAgainOnc
     };
     while (frame < 40) step();
     veil.SetActive(true);
-    // A take draws the ground and the hazes, four screens; a copy one, with the veil over it. The picture is taken as the
-    // veil comes, as what lies beneath it settles, all at once, and as the veil itself does: not for each square.
+    // A take draws the ground and the hazes, four screens; a copy one, with the veil over it. The picture is taken as
+    // the veil comes, as what lies beneath it settles, all at once, and as the veil itself does: not for each square.
     int takes = 0;
     for (int i = 0; i < 3 * int(KeptLayer::kSettleFrames); ++i) takes += step() > 3.0;
     EXPECT_LE(takes, 3);
