@@ -107,7 +107,7 @@ void Batch::Add(const Region& region, const std::array<Painter::Corner, 4>& corn
     quadClips.push_back(clip);
 }
 
-void Batch::Emit(const KeptLayer::Quad& quad, std::size_t quadClip) {
+void Batch::Emit(const KeptLayer::Quad& quad, std::size_t quadClip, bool shadow) {
     const Rect& shown = quad.shown;
     pixelsCovered += double(std::max(0.f, shown.Size().x)) * double(std::max(0.f, shown.Size().y));
     // An opaque quad is upright, so its bounds are what it covers.
@@ -117,9 +117,9 @@ void Batch::Emit(const KeptLayer::Quad& quad, std::size_t quadClip) {
     Run& run = RunFor(quad, quadClip);
     const int first = int(run.vertices.size());
     for (const auto& [position, uv, color] : quad.corners) {
-        run.vertices.push_back({{position.x, position.y},
-                                premultiplied ? Premultiplied(color, quad.blend) : Straight(color),
-                                {uv.x, uv.y}});
+        SDL_Color shade = premultiplied ? Premultiplied(color, quad.blend) : Straight(color);
+        if (shadow) shade.r = shade.g = shade.b = 0;
+        run.vertices.push_back({{position.x, position.y}, shade, {uv.x, uv.y}});
     }
     for (int corner : {0, 1, 2, 0, 2, 3}) run.indices.push_back(first + corner);
 }
@@ -179,41 +179,79 @@ void Batch::Flush() {
     flushed = true;
 }
 
+bool Batch::TakeSheet(const std::vector<bool>& isKept) {
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+    const auto drawKept = [&](Uint8 under, bool shadow) {
+        SDL_SetRenderDrawColor(renderer, under, under, under, 0xff);
+        SDL_RenderClear(renderer);
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            if (isKept[i]) Emit(quads[i], quadClips[i], shadow);
+        }
+        DrawRuns();
+    };
+    clearPending = false;
+    drawKept(0xff, true);
+    bool taken = kept.TakeShowThrough(viewportSize);
+    if (taken) {
+        drawKept(0x00, false);
+        taken = kept.TakeColours(viewportSize);
+    }
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+    // The frame itself is drawn from a fresh start.
+    clearPending = true;
+    opaqueRows.clear();
+    return taken;
+}
+
 void Batch::EndFrame() {
     const Vec2 size = viewportSize;
-    const KeptLayer::Plan plan = kept.Sort(quads, size, !flushed, textures.Generation());
+    const KeptLayer::Plan plan = kept.Sort(quads, size, !flushed, textures.Generation(), textures.Premultiplied());
     flushed = false;
-    if (!plan.use) {
+    if (!plan.use || (plan.redraw && plan.ground > 0 && !TakeSheet(plan.kept))) {
         Flush();
         flushed = false;
         return;
     }
-    const auto emit = [&](bool isKept) {
-        for (std::size_t i = 0; i < quads.size(); ++i) {
+    const auto emit = [&](bool isKept, std::size_t from) {
+        for (std::size_t i = from; i < quads.size(); ++i) {
             if (plan.kept[i] == isKept) Emit(quads[i], quadClips[i]);
         }
-        DrawRuns();
     };
-    if (plan.redraw) {
-        emit(true);
-        kept.Take(size);
-    } else {
-        // The picture replaces all that lies beneath it, texel for pixel, so that nothing need be cleared under it.
-        const SDL_Rect whole{0, 0, int(size.x), int(size.y)};
-        const Rect pixels{{0.f, 0.f}, size};
-        const KeptLayer::Quad copy{.texture = kept.Picture(),
-                                   .corners = {{{{0.f, 0.f}, {0.f, 0.f}, kWhite},
-                                                {{size.x, 0.f}, {1.f, 0.f}, kWhite},
-                                                {size, {1.f, 1.f}, kWhite},
-                                                {{0.f, size.y}, {0.f, 1.f}, kWhite}}},
+    const SDL_Rect whole{0, 0, int(size.x), int(size.y)};
+    const auto copy = [&](const Rect& pixels, Blend blend) {
+        const Vec2 from = pixels.min / size, to = pixels.max / size;
+        const KeptLayer::Quad quad{.texture = kept.Picture(),
+                                   .corners = {{{pixels.min, from, kWhite},
+                                                {{pixels.max.x, pixels.min.y}, {to.x, from.y}, kWhite},
+                                                {pixels.max, to, kWhite},
+                                                {{pixels.min.x, pixels.max.y}, {from.x, to.y}, kWhite}}},
                                    .pixels = pixels,
                                    .shown = pixels,
                                    .clip = whole,
-                                   .blend = Blend::Opaque,
+                                   .blend = blend,
                                    .nearest = true};
-        Emit(copy, ClipIndex(whole));
+        Emit(quad, ClipIndex(whole));
+    };
+    if (plan.ground > 0) {
+        // The ground, and over it the sheet where it shows, unblended where it hides the ground: those pieces first, as
+        // a run that replaces what lies beneath it takes no blended quad.
+        for (std::size_t i = 0; i < plan.ground; ++i) Emit(quads[i], quadClips[i]);
+        for (const bool opaque : {true, false}) {
+            for (const KeptLayer::Piece& piece : kept.Pieces()) {
+                if (piece.opaque == opaque) copy(piece.pixels, opaque ? Blend::Opaque : Blend::Normal);
+            }
+        }
+    } else if (plan.redraw) {
+        emit(true, 0);
+        DrawRuns();
+        kept.Take(size);
+    } else {
+        // The picture replaces all that lies beneath it, texel for pixel, so that nothing need be cleared under it.
+        copy({{0.f, 0.f}, size}, Blend::Opaque);
     }
-    emit(false);
+    emit(false, plan.ground);
+    DrawRuns();
     quads.clear();
     quadClips.clear();
     KeepOnlyClipInForce();

@@ -56,8 +56,11 @@ private:
     };
 
     Run& RunFor(const KeptLayer::Quad& quad, std::size_t quadClip);
-    // Counts what the quad covers, and puts it in a run.
-    void Emit(const KeptLayer::Quad& quad, std::size_t quadClip);
+    // Counts what the quad covers, and puts it in a run. In `shadow`, its colours are black: of premultiplied quads,
+    // what then shows is only how much of what lies beneath shows through.
+    void Emit(const KeptLayer::Quad& quad, std::size_t quadClip, bool shadow = false);
+    // Takes the kept layer's sheet from the kept quads before the frame is drawn. False if it could not be taken.
+    bool TakeSheet(const std::vector<bool>& isKept);
     // Draws the runs, after the clear if it is still owed.
     void DrawRuns();
     // Whether the opaque quads so far leave no pixel of the viewport uncovered.

@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -96,8 +97,26 @@ void KeptLayer::Free() {
 
 std::size_t KeptLayer::Bytes() const { return texture ? std::size_t(width) * std::size_t(height) * 4 : 0; }
 
-void KeptLayer::Take(Vec2 size) {
-    const int w = int(size.x), h = int(size.y);
+template <class Use>
+bool KeptLayer::ReadFrame(int w, int h, Use use) {
+    // A strip at a time, so that little more than the picture itself is ever held for it.
+    constexpr int kStripRows = 64;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    std::vector<std::uint8_t> strip(std::size_t(w) * kStripRows * 4);
+    for (int y = 0; y < h; y += kStripRows) {
+        const int rows = std::min(kStripRows, h - y);
+        const SDL_Rect from{viewport.x, viewport.y + y, w, rows};
+        if (SDL_RenderReadPixels(renderer, &from, SDL_PIXELFORMAT_RGBA32, strip.data(), w * 4) != 0 ||
+            !use(strip, y, rows)) {
+            keptIdentity = 0;
+            return false;
+        }
+    }
+    return true;
+}
+
+void KeptLayer::Make(int w, int h) {
     if (texture && (w != width || h != height)) Free();
     if (!texture) {
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -108,27 +127,113 @@ void KeptLayer::Take(Vec2 size) {
         width = w;
         height = h;
     }
-    // A strip at a time, so that little more than the picture itself is ever held for it.
-    constexpr int kStripRows = 64;
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(renderer, &viewport);
-    std::vector<std::uint8_t> strip(std::size_t(w) * kStripRows * 4);
-    for (int y = 0; y < h; y += kStripRows) {
-        const int rows = std::min(kStripRows, h - y);
-        const SDL_Rect from{viewport.x, viewport.y + y, w, rows}, to{0, y, w, rows};
-        if (SDL_RenderReadPixels(renderer, &from, SDL_PIXELFORMAT_RGBA32, strip.data(), w * 4) != 0 ||
-            SDL_UpdateTexture(texture, &to, strip.data(), w * 4) != 0) {
-            keptIdentity = 0;
-            return;
+}
+
+void KeptLayer::Take(Vec2 size) {
+    const int w = int(size.x), h = int(size.y);
+    Make(w, h);
+    ReadFrame(w, h, [&](const std::vector<std::uint8_t>& strip, int y, int rows) {
+        const SDL_Rect to{0, y, w, rows};
+        return SDL_UpdateTexture(texture, &to, strip.data(), w * 4) == 0;
+    });
+}
+
+bool KeptLayer::TakeShowThrough(Vec2 size) {
+    const int w = int(size.x), h = int(size.y);
+    showThrough.resize(std::size_t(w) * std::size_t(h));
+    return ReadFrame(w, h, [&](const std::vector<std::uint8_t>& strip, int y, int rows) {
+        // Over white, each pixel is the share of white that shows through, alike in each channel.
+        const std::uint8_t* pixel = strip.data();
+        std::uint8_t* share = showThrough.data() + std::size_t(y) * std::size_t(w);
+        for (std::size_t i = 0; i < std::size_t(w) * std::size_t(rows); ++i, pixel += 4) {
+            *share++ = std::uint8_t((int(pixel[0]) + int(pixel[1]) + int(pixel[2]) + 1) / 3);
+        }
+        return true;
+    });
+}
+
+bool KeptLayer::TakeColours(Vec2 size) {
+    const int w = int(size.x), h = int(size.y);
+    // What shows through is taken first, of the same frame.
+    if (showThrough.size() != std::size_t(w) * std::size_t(h)) {
+        keptIdentity = 0;
+        return false;
+    }
+    Make(w, h);
+    const int columns = (w + kTile - 1) / kTile;
+    const auto squaresAcross = std::size_t(columns);
+    std::vector<bool> shows(squaresAcross), hides(squaresAcross);
+    pieces.clear();
+    const bool read = ReadFrame(w, h, [&](std::vector<std::uint8_t>& strip, int y, int rows) {
+        // What the sheet holds is its colour over black, and as alpha what does not show through.
+        for (int row = 0; row < rows; ++row) {
+            if ((y + row) % kTile == 0) {
+                std::fill(shows.begin(), shows.end(), false);
+                std::fill(hides.begin(), hides.end(), true);
+            }
+            std::uint8_t* pixel = strip.data() + std::size_t(row) * w * 4;
+            const std::uint8_t* through = showThrough.data() + std::size_t(y + row) * std::size_t(w);
+            for (int x = 0; x < w; ++x, pixel += 4, ++through) {
+                const auto alpha = std::uint8_t(255 - *through);
+                pixel[3] = alpha;
+                const auto column = std::size_t(x / kTile);
+                if (alpha != 0 || pixel[0] != 0 || pixel[1] != 0 || pixel[2] != 0) shows[column] = true;
+                if (alpha != 255) hides[column] = false;
+            }
+            // A row of squares ends: its runs of squares alike become pieces.
+            if ((y + row + 1) % kTile == 0 || y + row + 1 == h) {
+                const float top = float((y + row) / kTile * kTile), bottom = float(y + row + 1);
+                for (int column = 0; column < columns;) {
+                    const auto at = std::size_t(column);
+                    if (!shows[at]) {
+                        ++column;
+                        continue;
+                    }
+                    int end = column + 1;
+                    while (end < columns && shows[std::size_t(end)] && hides[std::size_t(end)] == hides[at]) ++end;
+                    pieces.push_back(
+                        {{{float(column * kTile), top}, {float(std::min(w, end * kTile)), bottom}}, bool(hides[at])});
+                    column = end;
+                }
+            }
+        }
+        const SDL_Rect to{0, y, w, rows};
+        return SDL_UpdateTexture(texture, &to, strip.data(), w * 4) == 0;
+    });
+    showThrough = {};
+    return read;
+}
+
+double KeptLayer::SquaresCovered(const std::vector<Quad>& quads, const std::vector<bool>& which, Vec2 size) {
+    const int columns = (int(size.x) + kTile - 1) / kTile, rows = (int(size.y) + kTile - 1) / kTile;
+    squares.assign(std::size_t(columns) * std::size_t(rows), false);
+    double covered = 0;
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        if (!which[i]) continue;
+        const Rect& shown = quads[i].shown;
+        const int left = std::max(0, int(shown.min.x) / kTile);
+        const int right = std::min(columns, (int(std::ceil(shown.max.x)) + kTile - 1) / kTile);
+        const int top = std::max(0, int(shown.min.y) / kTile);
+        const int bottom = std::min(rows, (int(std::ceil(shown.max.y)) + kTile - 1) / kTile);
+        for (int row = top; row < bottom; ++row) {
+            for (int column = left; column < right; ++column) {
+                const std::size_t square = std::size_t(row) * std::size_t(columns) + std::size_t(column);
+                if (squares[square]) continue;
+                squares[square] = true;
+                covered += double(kTile) * double(kTile);
+            }
         }
     }
+    return covered;
 }
 
-bool KeptLayer::IsSettled(const Seen& state) const {
-    return frame - state.since >= kSettleFrames && (state.lastMoved == 0 || frame - state.lastMoved >= kSettleFrames);
+bool KeptLayer::IsSettled(const Seen& state, bool overGround) const {
+    const std::uint64_t moved = overGround ? state.lastMovedOverGround : state.lastMoved;
+    return frame - state.since >= kSettleFrames && (moved == 0 || frame - moved >= kSettleFrames);
 }
 
-KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool intact, std::uint64_t pictures) {
+KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool intact, std::uint64_t pictures,
+                                bool sheets) {
     Plan plan;
     const std::size_t count = quads.size();
     const double screen = double(size.x) * double(size.y);
@@ -146,10 +251,17 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     seen.clear();
     std::vector<Seen*> states(count);
     std::vector<std::uint64_t> keys(count);
-    std::vector<bool> settledNow(count);
+    // Whether each has settled, and whether it has if what changes at the bottom is the ground.
+    std::vector<bool> settledNow(count), settledOverGround(count);
     std::vector<std::size_t> placeBefore(count);  // Of each quad in the last frame; 0 for one new in this frame.
-    double settled = 0;
-    Areas changing;  // Of the quads above the veil that changed in this frame.
+    double settled = 0, settledWithGround = 0;
+    // What has changed in this frame at the bottom, as a drifting sky does, is the ground where it covers enough: what
+    // lies over it is kept as a sheet, drawn over it, and need not wait for it to settle.
+    std::size_t moving = 0;
+    double movingArea = 0;
+    bool groundKnown = false;
+    // Of the quads above the veil that changed in this frame, and of those among them above the ground.
+    Areas changing, changingOverGround;
     for (std::size_t i = 0; i < count; ++i) {
         keys[i] = FullKey(quads[i]);
         auto [at, isNew] = seen.try_emplace(keys[i]);
@@ -163,14 +275,48 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         placeBefore[i] = states[i]->since < frame ? states[i]->order : 0;
         states[i]->pixels = quads[i].pixels;
         states[i]->order = i;
-        settledNow[i] = IsSettled(*states[i]);
+        settledNow[i] = IsSettled(*states[i], false);
+        settledOverGround[i] = IsSettled(*states[i], true);
         if (i < beneath || settledNow[i]) settled += Area(quads[i].pixels);
+        if (i < beneath || settledOverGround[i]) settledWithGround += Area(quads[i].pixels);
+        if (!groundKnown) {
+            if (beneath == 0 && states[i]->since == frame) {
+                movingArea += Area(quads[i].shown);
+                moving = i + 1;
+                continue;
+            }
+            groundKnown = true;
+            const bool isGround = sheets && movingArea >= kLeastGround * screen;
+            for (std::size_t below = 0; below < moving; ++below) {
+                changing.Add(quads[below].pixels);
+                if (!isGround) changingOverGround.Add(quads[below].pixels);
+            }
+            if (!isGround) moving = 0;
+        }
         // What lies over something that has just changed is drawn live, and waits from now before it is kept again;
         // what is new waits from now anyway, which spares the search where most things move, as in play. Only what has
         // just changed makes what lies over it wait: what waits itself would otherwise hold back what lies over it in
         // turn, each rejoining the layer, and having it taken again, later than the last.
-        if (states[i]->since != frame && changing.Overlap(quads[i].pixels)) states[i]->lastMoved = frame;
-        if (i >= beneath && states[i]->since == frame) changing.Add(quads[i].pixels);
+        if (states[i]->since != frame) {
+            if (changing.Overlap(quads[i].pixels)) states[i]->lastMoved = frame;
+            if (changingOverGround.Overlap(quads[i].pixels)) states[i]->lastMovedOverGround = frame;
+        }
+        if (i >= beneath && states[i]->since == frame) {
+            changing.Add(quads[i].pixels);
+            changingOverGround.Add(quads[i].pixels);
+        }
+    }
+    // What has not settled just over the ground is drawn beneath the sheet too, as is what is added there: a sum that
+    // saturates over the ground is not a map of the form that a sheet holds.
+    std::size_t ground = groundKnown ? moving : 0;
+    while (ground > 0 && ground < count && (!settledOverGround[ground] || quads[ground].blend == Blend::Additive)) {
+        ++ground;
+    }
+    if (ground == count) ground = 0;
+    // Over a ground, what lies over it need not wait for it; with none, what lies over all that changed waits for it.
+    if (ground > 0) {
+        std::swap(settledNow, settledOverGround);
+        settled = settledWithGround;
     }
 
     const std::uint64_t thisFrame = frame++;
@@ -188,10 +334,12 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         return unused();
     }
     if (!intact) keptIdentity = 0;
-    if (!intact || settled < kLeastScreens * screen) return unused();
+    // A picture is copied over all of the viewport; a sheet only in its squares that show.
+    if (!intact || settled < (ground > 0 ? 0.0 : screen) + kLeastSaving * screen) return unused();
 
     // What lies over a quad drawn live is drawn live too, so that both groups keep their order.
     plan.kept.assign(count, false);
+    plan.ground = ground;
     Areas live;
     // Where something drawn live in the last frame is gone, what lay over it then and is drawn live now waits again, so
     // that what lies over something that blinks stays live rather than rejoining the layer while it is hidden.
@@ -205,14 +353,20 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         });
     };
     Key identity;
-    identity.Add(pictures).Add(size.x).Add(size.y);
+    identity.Add(pictures).Add(size.x).Add(size.y).Add(ground > 0);
     double keptArea = 0;
-    for (std::size_t i = 0; i < count; ++i) {
+    // The ground is drawn beneath the sheet, which shows the same over anything.
+    for (std::size_t i = 0; i < ground; ++i) states[i]->live = false;
+    for (std::size_t i = ground; i < count; ++i) {
         const Rect& pixels = quads[i].pixels;
-        const bool isSettled = i < beneath || settledNow[i];
+        // What is added over the ground, higher up, is drawn live.
+        const bool isSettled = (i < beneath || settledNow[i]) && !(ground > 0 && quads[i].blend == Blend::Additive);
         if (!isSettled || live.Overlap(pixels)) {
             // What lay over something drawn live that is gone waits too.
-            if (placeBefore[i] > 0 && layOverSomethingGone(i)) states[i]->lastMoved = thisFrame;
+            if (placeBefore[i] > 0 && layOverSomethingGone(i)) {
+                states[i]->lastMoved = thisFrame;
+                states[i]->lastMovedOverGround = thisFrame;
+            }
             states[i]->live = true;
             live.Add(pixels);
             continue;
@@ -223,10 +377,21 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         // Beneath a veil, what moves is kept wherever it was when the layer was last drawn.
         if (i >= beneath || settledNow[i]) identity.Add(keys[i]);
     }
-    if (keptArea < kLeastScreens * screen) return unused();
+    const bool steady = identity.Value() == lastIdentity;
+    lastIdentity = identity.Value();
+    const double copied = ground > 0 ? SquaresCovered(quads, plan.kept, size) : screen;
+    if (keptArea - copied < kLeastSaving * screen) return unused();
 
-    plan.use = true;
     plan.redraw = !texture || identity.Value() != keptIdentity;
+    // Taking a sheet fills what it keeps twice over before the frame, so it waits for what is kept to be the same in
+    // two frames running, as what settles one frame after another would have it taken only to be thrown away; and
+    // while what stays keeps changing, as when a screen opens or closes over a drifting sky, the frame is drawn live
+    // between two takes.
+    if (plan.redraw && ground > 0) {
+        if (!steady || (lastSheetTaken != 0 && thisFrame < lastSheetTaken + kFramesBetweenSheets)) return unused();
+        lastSheetTaken = thisFrame;
+    }
+    plan.use = true;
     keptIdentity = identity.Value();
     lastUsed = thisFrame;
     return plan;

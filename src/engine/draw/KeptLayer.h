@@ -19,6 +19,11 @@ namespace hf {
 // that lies on the graphics card, so a page made anew keeps what was kept. What comes after a quad drawn live and
 // overlaps it is drawn live too, so every pixel sees its quads in their order.
 //
+// Where what lies at the bottom changes in every frame, as a drifting sky does beneath a menu, what stays over it is
+// kept as a sheet that lets that ground show through: it is drawn each frame over the ground, only in the squares of it
+// that show something. Each quad's blending is a map of what lies beneath it of the form `colour + beneath * (1 -
+// alpha)`, and so is all of theirs together, which is what the sheet holds in premultiplied colours.
+//
 // Beneath a veil, a plain colour over all of the screen that darkens what lies below it as a pop-up's backdrop does,
 // the picture is kept as it was when the veil came: what moves there is not drawn again. It is drawn again when
 // something that stays there changes: a picture, a word or a colour that appears, goes or moves.
@@ -39,9 +44,18 @@ public:
 
     // Which quads of a frame are kept, and whether the picture must be taken again.
     struct Plan {
-        bool use = false;     // Otherwise every quad is drawn live.
-        bool redraw = false;  // The picture is out of date: the kept quads are drawn, and then `Take` it.
+        bool use = false;  // Otherwise every quad is drawn live.
+        // The picture is out of date: the kept quads are drawn, and then `Take` it; a sheet is taken before the frame.
+        bool redraw = false;
+        // How many quads at the bottom are the ground, drawn live beneath the picture, which is then a sheet that
+        // lets it show through. With none, the picture replaces all that lies beneath it.
+        std::size_t ground = 0;
         std::vector<bool> kept;
+    };
+    // A rectangle of the sheet that shows something, in viewport pixels, and whether it hides what lies beneath.
+    struct Piece {
+        Rect pixels;
+        bool opaque = false;
     };
 
     explicit KeptLayer(SDL_Renderer* renderer);
@@ -51,11 +65,19 @@ public:
 
     // Sorts the quads of a frame over a viewport of `size`. `intact` is false when part of the frame has already been
     // drawn, as when the glyphs had to be made again: then nothing is kept, and the layer is drawn anew next time.
-    // `pictures` changes whenever what a picture or glyph shows may have changed.
-    Plan Sort(const std::vector<Quad>& quads, Vec2 size, bool intact, std::uint64_t pictures);
+    // `pictures` changes whenever what a picture or glyph shows may have changed. `sheets`: whether the quads are
+    // blended with premultiplied alpha, which a sheet over the ground needs.
+    Plan Sort(const std::vector<Quad>& quads, Vec2 size, bool intact, std::uint64_t pictures, bool sheets);
     // Takes the picture from the frame drawn so far, which must hold the kept quads and nothing else, over a viewport
     // of `size`. It is read back rather than drawn into a texture of its own, which the driver would keep memory for.
     void Take(Vec2 size);
+    // Takes a sheet from two drawings of the kept quads into the frame, before the frame itself: in black over white,
+    // for how much of what lies beneath shows through, and then over black, for the colours that it adds. False if it
+    // could not be read; then the frame is to be drawn live.
+    bool TakeShowThrough(Vec2 size);
+    bool TakeColours(Vec2 size);
+    // What of the sheet is drawn, row by row.
+    const std::vector<Piece>& Pieces() const { return pieces; }
     SDL_Texture* Picture() const { return texture; }
     // What the layer's texture takes on the graphics card, in bytes.
     std::size_t Bytes() const;
@@ -67,30 +89,53 @@ public:
     // The most game steps between two drawn frames, as when a slow frame is caught up, across which what was kept is
     // still trusted; past that, as when frames are drawn only now and then, all is drawn live until it settles again.
     static constexpr std::uint64_t kMostStepsBetween = 4;
-    // The least that the kept quads must cover, in screens, for copying them to pay.
-    static constexpr double kLeastScreens = 1.25;
+    // The least that keeping must save, in screens: what the kept quads cover beyond what copying them covers, all of
+    // the viewport for a picture and the squares that show for a sheet.
+    static constexpr double kLeastSaving = 0.25;
+    // The least that the ground must cover, in screens, for what lies over it to be kept as a sheet: a small thing
+    // that moves at the bottom is drawn over the picture instead, as anything else that moves is.
+    static constexpr double kLeastGround = 0.5;
+    // The fewest frames from one taking of a sheet to the next, which fills what it keeps twice over before the frame.
+    static constexpr std::uint64_t kFramesBetweenSheets = 30;
+    // The side of the squares by which a sheet is known to show, or to hide what lies beneath.
+    static constexpr int kTile = 16;
 
 private:
     struct Seen {
         std::uint64_t since = 0;      // Since when it has been drawn unchanged in every frame.
         std::uint64_t lastFrame = 0;  // In which it was last drawn.
         std::uint64_t lastMoved = 0;  // In which it was last drawn after the layer for lying over what changed.
-        Rect pixels;                  // What it can change.
-        std::size_t order = 0;        // Its place among the quads of the frame in which it was last drawn.
-        bool live = false;            // Whether it was drawn after the layer when the layer was last used.
+        std::uint64_t lastMovedOverGround = 0;  // The same, but not for the ground beneath a sheet.
+        Rect pixels;                            // What it can change.
+        std::size_t order = 0;                  // Its place among the quads of the frame in which it was last drawn.
+        bool live = false;                      // Whether it was drawn after the layer when the layer was last used.
     };
 
-    bool IsSettled(const Seen& state) const;
+    // Whether a quad has been the same long enough to be kept; `overGround`, not counting what changes at the bottom in
+    // every frame, which a sheet lets show through.
+    bool IsSettled(const Seen& state, bool overGround) const;
     void Free();
+    // Makes the texture for a viewport of this size, unless it is made.
+    void Make(int w, int h);
+    // Reads the viewport of the frame drawn so far, a strip of rows at a time, each handed to `use` with its first row.
+    template <class Use>
+    bool ReadFrame(int w, int h, Use use);
+    // How many pixels the squares that the chosen quads cover take.
+    double SquaresCovered(const std::vector<Quad>& quads, const std::vector<bool>& which, Vec2 size);
 
     SDL_Renderer* renderer;
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     std::uint64_t frame = 1;
     std::uint64_t lastUsed = 0;
-    std::uint64_t lastStep = 0;      // The game's step when a frame was last drawn.
-    std::uint64_t keptIdentity = 0;  // Of the quads whose picture the texture holds; 0 when it holds none.
+    std::uint64_t lastStep = 0;        // The game's step when a frame was last drawn.
+    std::uint64_t lastSheetTaken = 0;  // The frame; 0 before the first.
+    std::uint64_t lastIdentity = 0;    // Of the quads that the last frame sorted would keep.
+    std::uint64_t keptIdentity = 0;    // Of the quads whose picture the texture holds; 0 when it holds none.
     std::unordered_map<std::uint64_t, Seen> seen, seenBefore;
+    std::vector<std::uint8_t> showThrough;  // Of each pixel, what shows through a sheet being taken, out of 255.
+    std::vector<Piece> pieces;              // Of the sheet.
+    std::vector<bool> squares;              // Covered, while they are counted.
 };
 
 }  // namespace hf

@@ -312,6 +312,81 @@ TEST_F(DrawingTest, WhatLiesBeneathSomethingThatBlinksRejoinsThePicture) {
     EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.2);
 }
 
+// Over a ground that changes in every frame, as a drifting sky does, what stays is kept as a sheet that lets the ground
+// show through, drawn only where it shows, and looks as it did drawn live over either colour of the ground, even where
+// something added over the ground saturates beneath a haze.
+TEST_F(DrawingTest, WhatStaysOverAGroundThatMovesIsKeptAsASheetThatLooksTheSame) {
+    Sprite& ground = AddSquare(kBlue, {}, 20.f);
+    AddSquare(kRed.WithAlpha(0.6f), {1.f, 1.f}, 1.5f, 1).blend = Blend::Additive;
+    Object& canvas = AddCanvas();
+    // Three hazes over the upper half, and words with an outline over them.
+    for (int haze = 0; haze < 3; ++haze) {
+        canvas.AddChild("Haze", {0.f, 500.f}).SetSize({2000.f, 1000.f}).Add<Image>(Picture(), kGreen.WithAlpha(0.3f));
+    }
+    auto& label = canvas.AddChild("Label", {0.f, 300.f}).Add<Text>("Hen", TextStyle{.size = 90.f, .outline = 3.f});
+    label.color = kRed.WithAlpha(0.7f);
+    const auto draw = [&](int frame) {
+        ground.color = frame % 2 == 0 ? Color{0.2f, 0.3f, 0.9f} : Color{0.5f, 0.1f, 0.4f};
+        Draw();
+        return shot;
+    };
+    label.text = "Hennery";
+    const Screenshot liveChanged[] = {draw(0), draw(1)};
+    label.text = "Hen";
+    const Screenshot live[] = {draw(0), draw(1)};
+    ASSERT_GT(display->GetRenderer().ScreensCovered(), 2.4);
+    // The words settle a frame after the hazes: the sheet is taken again once they do.
+    const int settle = 2 * int(KeptLayer::kSettleFrames + KeptLayer::kFramesBetweenSheets);
+    for (int frame = 0; frame < settle; ++frame) draw(frame);
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_LE(Difference(draw(frame), live[frame]), 2) << "over the ground's colour " << frame;
+        // The ground, and the sheet over the upper half alone.
+        EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.6);
+    }
+
+    // A change to what is kept shows at once, and in every frame until it is kept again.
+    label.text = "Hennery";
+    for (int frame = 0; frame < settle; ++frame) {
+        ASSERT_LE(Difference(draw(frame), liveChanged[frame % 2]), 2) << "in frame " << frame << " of the change";
+    }
+    EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.6);
+}
+
+// Beneath a veil that comes over a ground that moves, what stopped moving a frame apart just before it is taken again
+// as it all settles together, not once for each.
+TEST_F(DrawingTest, WhatStoppedApartBeneathAVeilOverAMovingGroundIsTakenAgainOnce) {
+    Sprite& ground = AddSquare(kBlue, {}, 20.f);
+    Object& canvas = AddCanvas();
+    for (int haze = 0; haze < 3; ++haze) {
+        canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kGreen.WithAlpha(0.2f));
+    }
+    std::vector<Object*> drifting;
+    for (int i = 0; i < 5; ++i) {
+        drifting.push_back(&canvas.AddChild("Drifting").SetSize({100.f, 100.f}));
+        drifting.back()->Add<Image>(Picture(), kRed);
+    }
+    Object& veil = canvas.AddChild("Veil").SetSize({2000.f, 2000.f});
+    veil.Add<Image>(Picture(), kBlack.WithAlpha(0.9f));
+    veil.SetActive(false);
+    int frame = 0;
+    const auto step = [&] {
+        ground.color = frame % 2 == 0 ? kBlue : Color{0.5f, 0.1f, 0.4f};
+        for (int i = 0; i < 5; ++i) {
+            if (frame < 30 + 2 * i) drifting[i]->SetLocalPosition({-400.f + 200.f * float(i), 3.f * float(frame)});
+        }
+        ++frame;
+        Draw();
+        return display->GetRenderer().ScreensCovered();
+    };
+    while (frame < 40) step();
+    veil.SetActive(true);
+    // A take draws the ground and the hazes, four screens; a copy one, with the veil over it. The picture is taken as
+    // the veil comes, as what lies beneath it settles, all at once, and as the veil itself does: not for each square.
+    int takes = 0;
+    for (int i = 0; i < 3 * int(KeptLayer::kSettleFrames); ++i) takes += step() > 3.0;
+    EXPECT_LE(takes, 3);
+}
+
 // Beneath a pop-up's veil, the picture is kept as it was while things move there, and drawn again when one changes.
 TEST_F(DrawingTest, BeneathAVeilWhatMovesIsKeptUntilSomethingChanges) {
     Object& canvas = AddCanvas();
