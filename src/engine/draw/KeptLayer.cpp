@@ -227,9 +227,10 @@ double KeptLayer::SquaresCovered(const std::vector<Quad>& quads, const std::vect
     return covered;
 }
 
-bool KeptLayer::IsSettled(const Seen& state, bool overGround) const {
+bool KeptLayer::IsSettled(const Seen& state, bool overGround, std::uint64_t ahead) const {
     const std::uint64_t moved = overGround ? state.lastMovedOverGround : state.lastMoved;
-    return frame - state.since >= kSettleFrames && (moved == 0 || frame - moved >= kSettleFrames);
+    const std::uint64_t at = frame + ahead;
+    return at - state.since >= kSettleFrames && (moved == 0 || at - moved >= kSettleFrames);
 }
 
 KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool intact, std::uint64_t pictures,
@@ -355,6 +356,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     Key identity;
     identity.Add(pictures).Add(size.x).Add(size.y).Add(ground > 0);
     double keptArea = 0;
+    bool settling = false;
     // The ground is drawn beneath the sheet, which shows the same over anything.
     for (std::size_t i = 0; i < ground; ++i) states[i]->live = false;
     for (std::size_t i = ground; i < count; ++i) {
@@ -367,6 +369,12 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
                 states[i]->lastMoved = thisFrame;
                 states[i]->lastMovedOverGround = thisFrame;
             }
+            // What will be kept by the frame in which a take due waits no more, unless it changes, is worth waiting for
+            // (`frame` is the next one already).
+            if (!isSettled && ground > 0 && quads[i].blend != Blend::Additive &&
+                IsSettled(*states[i], true, kSheetWaits - 1)) {
+                settling = true;
+            }
             states[i]->live = true;
             live.Add(pixels);
             continue;
@@ -377,20 +385,21 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         // Beneath a veil, what moves is kept wherever it was when the layer was last drawn.
         if (i >= beneath || settledNow[i]) identity.Add(keys[i]);
     }
-    const bool steady = identity.Value() == lastIdentity;
-    lastIdentity = identity.Value();
     const double copied = ground > 0 ? SquaresCovered(quads, plan.kept, size) : screen;
     if (keptArea - copied < kLeastSaving * screen) return unused();
 
     plan.redraw = !texture || identity.Value() != keptIdentity;
-    // Taking a sheet fills what it keeps twice over before the frame, so it waits for what is kept to be the same in
-    // two frames running, as what settles one frame after another would have it taken only to be thrown away; and
-    // while what stays keeps changing, as when a screen opens or closes over a drifting sky, the frame is drawn live
-    // between two takes.
+    // Taking a sheet fills what it keeps twice over before the frame, so while what stays keeps changing, as when a
+    // screen opens or closes over a drifting sky, the frame is drawn live between two takes; and a take due waits a few
+    // frames for what will have settled by then, as what came a frame or two after the rest would have it taken only
+    // to be thrown away.
     if (plan.redraw && ground > 0) {
-        if (!steady || (lastSheetTaken != 0 && thisFrame < lastSheetTaken + kFramesBetweenSheets)) return unused();
+        if (lastSheetTaken != 0 && thisFrame < lastSheetTaken + kFramesBetweenSheets) return unused();
+        if (sheetDueSince == 0) sheetDueSince = thisFrame;
+        if (settling && thisFrame < sheetDueSince + kSheetWaits) return unused();
         lastSheetTaken = thisFrame;
     }
+    sheetDueSince = 0;
     plan.use = true;
     keptIdentity = identity.Value();
     lastUsed = thisFrame;

@@ -97,6 +97,8 @@ public:
     static constexpr double kLeastGround = 0.5;
     // The fewest frames from one taking of a sheet to the next, which fills what it keeps twice over before the frame.
     static constexpr std::uint64_t kFramesBetweenSheets = 30;
+    // The most frames that a sheet due waits to be taken, drawn live, for what will have settled by then.
+    static constexpr std::uint64_t kSheetWaits = 4;
     // The side of the squares by which a sheet is known to show, or to hide what lies beneath.
     static constexpr int kTile = 16;
 
@@ -112,8 +114,8 @@ private:
     };
 
     // Whether a quad has been the same long enough to be kept; `overGround`, not counting what changes at the bottom in
-    // every frame, which a sheet lets show through.
-    bool IsSettled(const Seen& state, bool overGround) const;
+    // every frame, which a sheet lets show through; `ahead`, whether it will have this many frames on, unchanged.
+    bool IsSettled(const Seen& state, bool overGround, std::uint64_t ahead = 0) const;
     void Free();
     // Makes the texture for a viewport of this size, unless it is made.
     void Make(int w, int h);
@@ -130,7 +132,7 @@ private:
     std::uint64_t lastUsed = 0;
     std::uint64_t lastStep = 0;        // The game's step when a frame was last drawn.
     std::uint64_t lastSheetTaken = 0;  // The frame; 0 before the first.
-    std::uint64_t lastIdentity = 0;    // Of the quads that the last frame sorted would keep.
+    std::uint64_t sheetDueSince = 0;   // The first frame of those in which a sheet due waits; 0 when none does.
     std::uint64_t keptIdentity = 0;    // Of the quads whose picture the texture holds; 0 when it holds none.
     std::unordered_map<std::uint64_t, Seen> seen, seenBefore;
     std::vector<std::uint8_t> showThrough;  // Of each pixel, what shows through a sheet being taken, out of 255.

@@ -335,9 +335,9 @@ TEST_F(DrawingTest, WhatStaysOverAGroundThatMovesIsKeptAsASheetThatLooksTheSame)
     label.text = "Hen";
     const Screenshot live[] = {draw(0), draw(1)};
     ASSERT_GT(display->GetRenderer().ScreensCovered(), 2.4);
-    // The words settle a frame after the hazes: the sheet is taken again once they do.
-    const int settle = 2 * int(KeptLayer::kSettleFrames + KeptLayer::kFramesBetweenSheets);
-    for (int frame = 0; frame < settle; ++frame) draw(frame);
+    // The words came two frames after the hazes: the sheet is taken once, as they settle, not first for the hazes
+    // alone and again only after the least time between two takes.
+    for (int frame = 0; frame < int(KeptLayer::kSettleFrames) + 4; ++frame) draw(frame);
     for (int frame = 0; frame < 2; ++frame) {
         EXPECT_LE(Difference(draw(frame), live[frame]), 2) << "over the ground's colour " << frame;
         // The ground, and the sheet over the upper half alone.
@@ -346,6 +346,7 @@ TEST_F(DrawingTest, WhatStaysOverAGroundThatMovesIsKeptAsASheetThatLooksTheSame)
 
     // A change to what is kept shows at once, and in every frame until it is kept again.
     label.text = "Hennery";
+    const int settle = 2 * int(KeptLayer::kSettleFrames + KeptLayer::kFramesBetweenSheets);
     for (int frame = 0; frame < settle; ++frame) {
         ASSERT_LE(Difference(draw(frame), liveChanged[frame % 2]), 2) << "in frame " << frame << " of the change";
     }
