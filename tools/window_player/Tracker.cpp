@@ -21,9 +21,6 @@ constexpr int kSteadyLooks = 30;
 constexpr float kSamePlace = 0.6f;
 // The kill radius of a shot, as a share of its halo's thickness.
 constexpr float kShotCore = 0.3f;
-// Slower than this, in world units a second, over this many looks, a thing stands still.
-constexpr float kStill = 0.3f;
-constexpr int kStillLooks = 10;
 
 bool OverlapsShip(const Sighting& sighting, Vec2 ship) {
     const Rect body{ship - kShipHalf, ship + kShipHalf};
@@ -141,21 +138,6 @@ const Sighting* Tracker::ShipNear(Vec2 where, float reach) const {
         }
         const float size = seen.box.Size().x * seen.box.Size().y;
         if (size > bestSize && seen.box.Size().x > 0.5f) bestSize = size, best = &seen;
-    }
-    return best;
-}
-
-const Sighting* Tracker::StillNear(Vec2 where, float reach) const {
-    const Sighting* best = nullptr;
-    float bestGap = reach;
-    for (const Track& track : tracks) {
-        const Sighting& seen = track.sighting;
-        if (seen.kind != Sighting::Kind::Body || track.seenAt < now || track.looks < kStillLooks ||
-            glm::length(track.velocity) > kStill || seen.box.Size().x <= 0.5f) {
-            continue;
-        }
-        const float gap = glm::distance(seen.centre, where);
-        if (gap <= bestGap) bestGap = gap, best = &seen;
     }
     return best;
 }

@@ -17,8 +17,6 @@ public:
     playtest::View Now() const;
     // The sighting that looks most like the fighter near `ship`, if there is one.
     const Sighting* ShipNear(Vec2 ship, float reach) const;
-    // The body nearest to `where` that has stood still for a while, as the fighter does where it was let go.
-    const Sighting* StillNear(Vec2 where, float reach) const;
     // When an enemy was last seen to vanish, or when the first look was taken.
     double LastChange() const { return lastChange; }
 

@@ -90,7 +90,7 @@ int Play(const Options& options) {
 
     bool holding = false, everPlayed = false;
     // The pointer's place in the field, and the fighter's place relative to it while the button is held.
-    Vec2 pointer{}, offset{}, goal = kSpawn, candidate{}, lastShip = kSpawn;
+    Vec2 pointer{}, offset{}, goal = kSpawn, candidate{};
     double playSeenAt = 0, shipSeenAt = 0, candidateSince = -1, lastLook = 0, nextShot = 0, played = 0;
     int presses = 0, shots = 0;
     std::vector<double> grabMs, reactionMs;
@@ -134,15 +134,8 @@ int Play(const Options& options) {
         tracker.Update(sight, now, ship);
         if (!holding) {
             // Waits until the fighter stands still somewhere low, and then puts the pointer on it and presses.
-            // Once it has been held, it stands where it was let go, however high, unless it died and comes back low;
-            // found in neither place for a while, it is the body standing still nearest to where it was let go.
-            const float reach = now - shipSeenAt > kShipLostAfter * 3 ? 12.f : 1.5f;
-            const Sighting* seen = presses > 0 ? tracker.StillNear(lastShip, reach) : nullptr;
-            if (!seen) {
-                seen = tracker.ShipNear(kSpawn, 3.f);
-                if (seen && seen->centre.y > -2.f) seen = nullptr;
-            }
-            if (!seen) {
+            const Sighting* seen = tracker.ShipNear(kSpawn, 3.f);
+            if (!seen || seen->centre.y > -2.f) {
                 candidateSince = -1;
             } else if (candidateSince < 0 || glm::distance(seen->centre, candidate) > 0.08f) {
                 candidate = seen->centre;
@@ -158,12 +151,9 @@ int Play(const Options& options) {
                 shipSeenAt = now;
                 ++presses;
             }
-            std::this_thread::sleep_until(lookBegan + std::chrono::duration<double>(kLookEvery));
             continue;
         }
 
-        // Held, the fighter goes where the pointer takes it, seen or not.
-        lastShip = ship;
         if (tracker.ShipNear(ship, 0.8f)) {
             shipSeenAt = now;
         } else if (now - shipSeenAt > kShipLostAfter) {
