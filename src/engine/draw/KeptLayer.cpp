@@ -261,7 +261,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     std::size_t moving = 0;
     double movingArea = 0;
     bool groundKnown = false;
-    // Of the quads above the veil that changed in this frame, and of those among them above the ground.
+    // Of the quads above the veil that changed in this frame, and of those above the ground, where there is one.
     Areas changing, changingOverGround;
     for (std::size_t i = 0; i < count; ++i) {
         keys[i] = FullKey(quads[i]);
@@ -287,24 +287,24 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
                 continue;
             }
             groundKnown = true;
-            const bool isGround = sheets && movingArea >= kLeastGround * screen;
-            for (std::size_t below = 0; below < moving; ++below) {
-                changing.Add(quads[below].pixels);
-                if (!isGround) changingOverGround.Add(quads[below].pixels);
-            }
-            if (!isGround) moving = 0;
+            for (std::size_t below = 0; below < moving; ++below) changing.Add(quads[below].pixels);
+            if (!sheets || movingArea < kLeastGround * screen) moving = 0;
         }
         // What lies over something that has just changed is drawn live, and waits from now before it is kept again;
         // what is new waits from now anyway, which spares the search where most things move, as in play. Only what has
         // just changed makes what lies over it wait: what waits itself would otherwise hold back what lies over it in
         // turn, each rejoining the layer, and having it taken again, later than the last.
+        // With no ground, both clocks count the same changes, and one search does for both.
         if (states[i]->since != frame) {
-            if (changing.Overlap(quads[i].pixels)) states[i]->lastMoved = frame;
-            if (changingOverGround.Overlap(quads[i].pixels)) states[i]->lastMovedOverGround = frame;
+            if (changing.Overlap(quads[i].pixels)) {
+                states[i]->lastMoved = frame;
+                if (moving == 0) states[i]->lastMovedOverGround = frame;
+            }
+            if (moving > 0 && changingOverGround.Overlap(quads[i].pixels)) states[i]->lastMovedOverGround = frame;
         }
         if (i >= beneath && states[i]->since == frame) {
             changing.Add(quads[i].pixels);
-            changingOverGround.Add(quads[i].pixels);
+            if (moving > 0) changingOverGround.Add(quads[i].pixels);
         }
     }
     // What has not settled just over the ground is drawn beneath the sheet too, as is what is added there: a sum that
