@@ -229,8 +229,8 @@ double KeptLayer::SquaresCovered(const std::vector<Quad>& quads, const std::vect
 
 bool KeptLayer::IsSettled(const Seen& state, bool overGround, std::uint64_t ahead) const {
     const std::uint64_t moved = overGround ? state.lastMovedOverGround : state.lastMoved;
-    const std::uint64_t at = frame + ahead;
-    return at - state.since >= kSettleFrames && (moved == 0 || at - moved >= kSettleFrames);
+    const std::uint64_t changed = std::max(state.since, moved);
+    return frame + ahead - changed >= (changed <= lastNewScreen ? kQuickSettleFrames : kSettleFrames);
 }
 
 KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool intact, std::uint64_t pictures,
@@ -259,7 +259,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     // What has changed in this frame at the bottom, as a drifting sky does, is the ground where it covers enough: what
     // lies over it is kept as a sheet, drawn over it, and need not wait for it to settle.
     std::size_t moving = 0;
-    double movingArea = 0;
+    double movingArea = 0, newArea = 0;
     bool groundKnown = false;
     // Of the quads above the veil that changed in this frame, and of those above the ground, where there is one.
     Areas changing, changingOverGround;
@@ -280,6 +280,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         settledOverGround[i] = IsSettled(*states[i], true);
         if (i < beneath || settledNow[i]) settled += Area(quads[i].pixels);
         if (i < beneath || settledOverGround[i]) settledWithGround += Area(quads[i].pixels);
+        if (states[i]->since == frame) newArea += Area(quads[i].shown);
         if (!groundKnown) {
             if (beneath == 0 && states[i]->since == frame) {
                 movingArea += Area(quads[i].shown);
@@ -320,6 +321,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         settled = settledWithGround;
     }
 
+    if (newArea - (ground > 0 ? movingArea : 0.0) >= kNewScreen * screen) lastNewScreen = frame;
     const std::uint64_t thisFrame = frame++;
     const auto unused = [&] {
         if (texture && lastUsed + kFramesUnused < thisFrame) Free();

@@ -86,6 +86,11 @@ public:
     // over something that changed, came or went, so that what passes or blinks now and then, as a spark rising past a
     // label, does not have the picture taken again each time.
     static constexpr std::uint64_t kSettleFrames = 20;
+    // What has not changed since most of the screen last changed at once, as when a screen opens or a pop-up comes,
+    // is kept once it has been the same for this many frames: the longer wait is for what changes now and then.
+    static constexpr std::uint64_t kQuickSettleFrames = 6;
+    // What must change at once, in screens, above the ground, for the screen to count as new.
+    static constexpr double kNewScreen = 0.5;
     // The most game steps between two drawn frames, as when a slow frame is caught up, across which what was kept is
     // still trusted; past that, as when frames are drawn only now and then, all is drawn live until it settles again.
     static constexpr std::uint64_t kMostStepsBetween = 4;
@@ -131,6 +136,7 @@ private:
     std::uint64_t frame = 1;
     std::uint64_t lastUsed = 0;
     std::uint64_t lastStep = 0;        // The game's step when a frame was last drawn.
+    std::uint64_t lastNewScreen = 0;   // The frame in which most of the screen last changed at once.
     std::uint64_t lastSheetTaken = 0;  // The frame; 0 before the first.
     std::uint64_t sheetDueSince = 0;   // The first frame of those in which a sheet due waits; 0 when none does.
     std::uint64_t keptIdentity = 0;    // Of the quads whose picture the texture holds; 0 when it holds none.

@@ -296,6 +296,33 @@ TEST_F(DrawingTest, WhatLiesOverSomethingThatChangesRejoinsThePictureOnlyOnceTha
     }
 }
 
+// What a screen shows as it opens is kept soon after it has come to rest, all of it at once; what changes on it later
+// waits the longer while before it rejoins the picture, as something that changes now and then would.
+TEST_F(DrawingTest, WhatAScreenShowsAsItOpensIsKeptSoonerThanWhatChangesOnItLater) {
+    constexpr int kQuick = int(KeptLayer::kQuickSettleFrames), kSettle = int(KeptLayer::kSettleFrames);
+    constexpr int kChange = 40;
+    for (const int slide : {0, 10}) {
+        SCOPED_TRACE(slide);
+        Object& canvas = AddCanvas();
+        Object& screen = canvas.AddChild("Screen");
+        AddHazedGround(screen, 3);
+        auto& label = screen.AddChild("Price", {-200.f, 0.f}).Add<Text>("100", TextStyle{.size = 90.f});
+        // The frames that copy the picture after one that drew all that it keeps, four screens, to take it.
+        std::vector<int> copied;
+        double before = 0;
+        for (int frame = 0; frame < kChange + 2 * kSettle; ++frame) {
+            screen.SetLocalPosition({0.f, 10.f * float(std::max(0, slide - frame))});
+            if (frame == kChange) label.text = "90";
+            Draw();
+            const double covered = display->GetRenderer().ScreensCovered();
+            if (before > 2.0 && covered < 1.2) copied.push_back(frame);
+            before = covered;
+        }
+        EXPECT_THAT(copied, testing::ElementsAre(slide + kQuick + 1, kChange + 1, kChange + kSettle + 1));
+        canvas.Destroy();
+    }
+}
+
 // What lies beneath something that blinks is not held back by it: a haze that changed once rejoins the picture while
 // a light over it goes on blinking.
 TEST_F(DrawingTest, WhatLiesBeneathSomethingThatBlinksRejoinsThePicture) {
