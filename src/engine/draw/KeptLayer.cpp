@@ -230,7 +230,10 @@ double KeptLayer::SquaresCovered(const std::vector<Quad>& quads, const std::vect
 bool KeptLayer::IsSettled(const Seen& state, bool overGround, std::uint64_t ahead) const {
     const std::uint64_t moved = overGround ? state.lastMovedOverGround : state.lastMoved;
     const std::uint64_t changed = std::max(state.since, moved);
-    return frame + ahead - changed >= (changed <= lastNewScreen ? kQuickSettleFrames : kSettleFrames);
+    // What changed with the screen as it came waits the shorter while; on a screen that goes on changing most of
+    // itself, what changes later waits the longer one, as anywhere else.
+    const bool withScreen = changed <= lastNewScreen && changed < newScreenSince + kMostNewScreenFrames;
+    return frame + ahead - changed >= (withScreen ? kQuickSettleFrames : kSettleFrames);
 }
 
 KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool intact, std::uint64_t pictures,
@@ -280,7 +283,8 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         settledOverGround[i] = IsSettled(*states[i], true);
         if (i < beneath || settledNow[i]) settled += Area(quads[i].pixels);
         if (i < beneath || settledOverGround[i]) settledWithGround += Area(quads[i].pixels);
-        if (states[i]->since == frame) newArea += Area(quads[i].shown);
+        // What changes beneath a veil shows as it was, and does not make the screen new.
+        if (i >= beneath && states[i]->since == frame) newArea += Area(quads[i].shown);
         if (!groundKnown) {
             if (beneath == 0 && states[i]->since == frame) {
                 movingArea += Area(quads[i].shown);
@@ -321,7 +325,11 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         settled = settledWithGround;
     }
 
-    if (newArea - (ground > 0 ? movingArea : 0.0) >= kNewScreen * screen) lastNewScreen = frame;
+    if (newArea - (ground > 0 ? movingArea : 0.0) >= kNewScreen * screen) {
+        // What comes before the last screen has come to rest is part of it.
+        if (newScreenSince == 0 || frame - lastNewScreen > kQuickSettleFrames) newScreenSince = frame;
+        lastNewScreen = frame;
+    }
     const std::uint64_t thisFrame = frame++;
     const auto unused = [&] {
         if (texture && lastUsed + kFramesUnused < thisFrame) Free();

@@ -82,15 +82,18 @@ public:
     // What the layer's texture takes on the graphics card, in bytes.
     std::size_t Bytes() const;
 
-    // How many frames a quad must have been the same before it is kept, and since it was last drawn live for lying
-    // over something that changed, came or went, so that what passes or blinks now and then, as a spark rising past a
-    // label, does not have the picture taken again each time.
+    // The longer of two waits: how many frames a quad must have been the same before it is kept, and since it was last
+    // drawn live for lying over something that changed, came or went, so that what passes or blinks now and then, as a
+    // spark rising past a label, does not have the picture taken again each time.
     static constexpr std::uint64_t kSettleFrames = 20;
     // What has not changed since most of the screen last changed at once, as when a screen opens or a pop-up comes,
     // is kept once it has been the same for this many frames: the longer wait is for what changes now and then.
     static constexpr std::uint64_t kQuickSettleFrames = 6;
-    // What must change at once, in screens, above the ground, for the screen to count as new.
+    // What must change at once, in screens, above the ground and any veil, for the screen to count as new.
     static constexpr double kNewScreen = 0.5;
+    // The most frames that a screen counts as new, as one that goes on changing most of itself does: what changes on it
+    // after that waits the longer while.
+    static constexpr std::uint64_t kMostNewScreenFrames = 60;
     // The most game steps between two drawn frames, as when a slow frame is caught up, across which what was kept is
     // still trusted; past that, as when frames are drawn only now and then, all is drawn live until it settles again.
     static constexpr std::uint64_t kMostStepsBetween = 4;
@@ -137,6 +140,7 @@ private:
     std::uint64_t lastUsed = 0;
     std::uint64_t lastStep = 0;        // The game's step when a frame was last drawn.
     std::uint64_t lastNewScreen = 0;   // The frame in which most of the screen last changed at once.
+    std::uint64_t newScreenSince = 0;  // The first frame in which it did since it last came to rest.
     std::uint64_t lastSheetTaken = 0;  // The frame; 0 before the first.
     std::uint64_t sheetDueSince = 0;   // The first frame of those in which a sheet due waits; 0 when none does.
     std::uint64_t keptIdentity = 0;    // Of the quads whose picture the texture holds; 0 when it holds none.

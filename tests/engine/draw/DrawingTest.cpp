@@ -239,27 +239,66 @@ TEST_F(DrawingTest, AKeptLayerLooksTheSameAndShowsEveryChangeAtOnce) {
     EXPECT_THAT(At(square.Position()), Shows(kGreen));
 }
 
-// What something passes now and then stays live, rather than having the picture taken again each time it is left.
+// What something passes now and then stays live, rather than having the picture taken again each time it is left:
+// over a still screen, over a ground that changes in every frame, on a pop-up over one or a backdrop that hides one,
+// where what changes shows nothing new, and beside something that goes on changing most of the screen.
 TEST_F(DrawingTest, WhatSomethingPassesNowAndThenIsNotTakenAgainEachTime) {
-    Object& canvas = AddCanvas();
-    AddHazedGround(canvas, 3);
-    // A spark that swings to the label and away, spending a quarter of each swing beneath it.
-    Object& spark = canvas.AddChild("Spark").SetSize({60.f, 60.f});
-    spark.Add<Image>(Picture(), kRed);
-    canvas.AddChild("Label", {-200.f, 0.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;
-    int retaken = 0, green = 0;
-    for (int frame = 0; frame < 100; ++frame) {
-        spark.SetLocalPosition({frame % 16 < 4 ? -200.f : 300.f - float(frame % 16), 0.f});
-        Draw();
-        // The label shows whole over the spark, whether or not it is kept.
-        if (frame == 0) green = Count(kGreen);
-        ASSERT_EQ(Count(kGreen), green) << frame;
-        // Taking the picture draws all that it keeps, four screens, besides the frame itself. It is taken as the
-        // screen settles, and not again.
-        if (frame > int(KeptLayer::kSettleFrames) && display->GetRenderer().ScreensCovered() > 2.0) ++retaken;
+    struct Case {
+        const char* what;
+        bool drifting, backdrop, veil, busy;
+        double covered;  // At most, once it has settled.
+    };
+    const Case cases[] = {
+        {"still", false, true, false, false, 1.2},
+        {"over a drifting ground", true, false, false, false, 2.2},
+        {"on a pop-up over it", true, false, true, false, 1.2},
+        {"on a backdrop over it", true, true, false, false, 1.2},
+        {"beside what changes most of the screen in every frame", false, true, false, true, 2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sprite& ground = AddSquare(kBlue, {}, 20.f);
+        Object& canvas = AddCanvas();
+        if (c.backdrop) {
+            AddHazedGround(canvas, 3);
+        } else {
+            for (int haze = 0; haze < 3; ++haze) {
+                canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kGreen.WithAlpha(0.2f));
+            }
+        }
+        if (c.veil) canvas.AddChild("Veil").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack.WithAlpha(0.9f));
+        Image* busy =
+            c.busy ? &canvas.AddChild("Wheel", {0.f, 300.f}).SetSize({2000.f, 1300.f}).Add<Image>(Picture()) : nullptr;
+        // A spark that swings to the label and away, spending a quarter of each swing beneath it.
+        Object& spark = canvas.AddChild("Spark").SetSize({60.f, 60.f});
+        spark.Add<Image>(Picture(), kRed);
+        canvas.AddChild("Label", {-200.f, -400.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;
+        const bool sheet = c.drifting && !c.backdrop && !c.veil;
+        int retaken = 0, green = 0;
+        // Once all has settled: as a sheet, once the first has made way for the next, and beside what goes on
+        // changing, once the screen no longer counts as new.
+        const int settled = sheet || c.busy ? int(KeptLayer::kMostNewScreenFrames + KeptLayer::kSettleFrames)
+                                            : int(KeptLayer::kSettleFrames);
+        for (int frame = 0; frame < settled + 100; ++frame) {
+            if (c.drifting) ground.color = frame % 2 == 0 ? kBlue : Color{0.5f, 0.1f, 0.4f};
+            if (busy) busy->color = kGreen.WithAlpha(0.3f + 0.01f * float(frame % 10));
+            spark.SetLocalPosition({frame % 16 < 4 ? -200.f : 300.f - float(frame % 16), -400.f});
+            Draw();
+            // The label shows whole over the spark, whether or not it is kept (a sheet, to a level or two).
+            if (frame == 0) green = Count(kGreen);
+            if (!sheet) {
+                ASSERT_EQ(Count(kGreen), green) << frame;
+            }
+            // Taking the picture, or a sheet, draws all that it keeps, four screens or more, besides the frame itself.
+            // It is taken as the screen settles, and not again.
+            if (frame > settled && display->GetRenderer().ScreensCovered() > 3.0) ++retaken;
+        }
+        EXPECT_EQ(retaken, 0);
+        // What the frame fills besides the copy of the picture: the spark, and what moves.
+        EXPECT_LT(display->GetRenderer().ScreensCovered(), c.covered);
+        canvas.Destroy();
+        ground.object.Destroy();
     }
-    EXPECT_EQ(retaken, 0);
-    EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.2);
 }
 
 // What lies over something that changes now and then rejoins the picture only once that has stayed the same: over
