@@ -5,7 +5,8 @@ glob_sources(test_sources tests)
 # The fuzzers are built by themselves, with clang: see cmake/Fuzz.cmake.
 list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
 # The window player's eyes are tested on pictures, with no display.
-add_program(henfall_tests henfall_game ${test_sources} tools/window_player/Eyes.cpp tools/window_player/Frame.cpp)
+add_program(henfall_tests henfall_game ${test_sources} tools/window_player/Eyes.cpp tools/window_player/Frame.cpp
+            tools/window_player/Stillness.cpp)
 target_include_directories(henfall_tests PRIVATE tests)
 # GCC 12, under the sanitizers, sees uninitialised members in std::regex's own automaton, which only this file uses.
 set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/app/DamagedTablesTest.cpp PROPERTIES COMPILE_OPTIONS

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "../tools/window_player/Eyes.h"
+#include "../tools/window_player/Stillness.h"
 
 namespace hf::seeing {
 namespace {
@@ -116,6 +117,66 @@ TEST(WindowEyesTest, NamesTheScreensAroundPlay) {
     Frame play = Sky();
     PauseButton(play);
     EXPECT_EQ(ScreenName(play), "play");
+}
+
+// The fighter is taken when it stands still, though its flames move the centre of its outline from frame to frame: the
+// heights below are those of a fighter standing still in a real window, one a look.
+TEST(WindowEyesTest, TheFighterStandsStillThoughItsFlamesMoveItsOutline) {
+    constexpr float kFlames[] = {-3.03f, -2.96f, -3.04f, -2.96f, -3.03f, -2.95f,
+                                 -3.05f, -2.93f, -3.02f, -2.98f, -3.07f};
+    const auto flames = [&](int look) { return kFlames[look % 11] + 3.f; };
+    constexpr double kLook = 1.0 / 60;
+    struct Case {
+        const char* what;
+        std::optional<Vec2> (*seen)(float flame, double seconds);
+        double stillFrom;  // Since when it stands still, or below 0 if it is never to be taken for still.
+        Vec2 at{};
+    };
+    const Case cases[] = {
+        {"standing",
+         [](float flame, double) {
+             return std::optional(Vec2{-1.38f, -3.f + flame});
+         },
+         0.0,
+         {-1.38f, -3.f}},
+        {"flying down to where it starts, and standing there",
+         [](float flame, double seconds) {
+             return std::optional(Vec2{0.f, std::max(-4.1f, -2.f - 1.4f * float(seconds)) + flame});
+         },
+         1.5,
+         {0.f, -4.1f}},
+        {"taking turns with a hen",
+         [](float flame, double seconds) {
+             return std::optional(int(seconds / kLook) % 2 ? Vec2{-1.38f, -3.f + flame} : Vec2{1.4f, -3.3f});
+         },
+         -1.0},
+        {"unseen now and then",
+         [](float flame, double seconds) {
+             return int(seconds / kLook) % 10 == 9 ? std::nullopt : std::optional(Vec2{-1.38f, -3.f + flame});
+         },
+         -1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stillness stillness;
+        std::optional<double> stillAt;
+        for (int look = 0; look < 180 && !stillAt; ++look) {
+            const double seconds = look * kLook;
+            stillness.Add(c.seen(flames(look), seconds), seconds);
+            if (const auto still = stillness.Still()) {
+                stillAt = seconds;
+                EXPECT_LT(glm::distance(*still, c.at), 0.04f);
+            }
+        }
+        if (c.stillFrom < 0) {
+            EXPECT_FALSE(stillAt);
+        } else {
+            ASSERT_TRUE(stillAt);
+            // Not while it flies; and soon after it stops.
+            EXPECT_GE(*stillAt, c.stillFrom);
+            EXPECT_LE(*stillAt, c.stillFrom + Stillness::kFor + 0.1);
+        }
+    }
 }
 
 }  // namespace

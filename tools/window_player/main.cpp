@@ -11,6 +11,7 @@
 #include "../playtest/pilot/Course.h"
 #include "Display.h"
 #include "Eyes.h"
+#include "Stillness.h"
 #include "Tracker.h"
 
 namespace hf::seeing {
@@ -82,6 +83,7 @@ int Shoot(const Options& options) {
 int Play(const Options& options) {
     Display display("Henfall", options.window);
     Tracker tracker;
+    Stillness stillness;
     Frame frame;
     const auto began = Clock::now();
     const auto since = [&](Clock::time_point from) {
@@ -90,8 +92,8 @@ int Play(const Options& options) {
 
     bool holding = false, everPlayed = false;
     // The pointer's place in the field, and the fighter's place relative to it while the button is held.
-    Vec2 pointer{}, offset{}, goal = kSpawn, candidate{};
-    double playSeenAt = 0, shipSeenAt = 0, candidateSince = -1, lastLook = 0, nextShot = 0, played = 0;
+    Vec2 pointer{}, offset{}, goal = kSpawn;
+    double playSeenAt = 0, shipSeenAt = 0, lastLook = 0, nextShot = 0, played = 0;
     int presses = 0, shots = 0;
     std::vector<double> grabMs, reactionMs;
     std::string ended = "time";
@@ -112,7 +114,7 @@ int Play(const Options& options) {
         if (!sight.playing) {
             if (holding) display.Release();
             holding = false;
-            candidateSince = -1;
+            stillness.Clear();
             if (now - playSeenAt > options.gone && (everPlayed || now > options.gone * 4)) {
                 ended = everPlayed ? "play is over" : "no play began";
                 break;
@@ -133,24 +135,25 @@ int Play(const Options& options) {
         const Vec2 ship = holding ? glm::clamp(pointer - offset, kRoom.min, kRoom.max) : kSpawn;
         tracker.Update(sight, now, ship);
         if (!holding) {
-            // Waits until the fighter stands still somewhere low, and then puts the pointer on it and presses.
-            const Sighting* seen = tracker.ShipNear(kSpawn, 3.f);
-            if (!seen || seen->centre.y > -2.f) {
-                candidateSince = -1;
-            } else if (candidateSince < 0 || glm::distance(seen->centre, candidate) > 0.08f) {
-                candidate = seen->centre;
-                candidateSince = now;
-            } else if (now - candidateSince > 0.3) {
-                pointer = glm::clamp(candidate, kRoom.min, kRoom.max);
-                offset = pointer - candidate;
+            // Waits until the fighter stands still somewhere low, and then puts the pointer on it and presses. Once
+            // something is followed, the same thing is, rather than whatever is largest near where the fighter starts.
+            const auto followed = stillness.Where();
+            const Sighting* seen = followed ? tracker.ShipNear(*followed, Stillness::kSameThing) : nullptr;
+            if (!seen) seen = tracker.ShipNear(kSpawn, 3.f);
+            stillness.Add(seen && seen->centre.y <= -2.f ? std::optional(seen->centre) : std::nullopt, now);
+            if (const auto still = stillness.Still()) {
+                pointer = glm::clamp(*still, kRoom.min, kRoom.max);
+                offset = pointer - *still;
                 display.MoveTo(field.ToPixel(pointer));
                 std::this_thread::sleep_for(std::chrono::milliseconds(30));
                 display.Press();
                 holding = true;
-                goal = candidate;
+                goal = *still;
                 shipSeenAt = now;
                 ++presses;
+                stillness.Clear();
             }
+            std::this_thread::sleep_until(lookBegan + std::chrono::duration<double>(kLookEvery));
             continue;
         }
 
@@ -159,7 +162,7 @@ int Play(const Options& options) {
         } else if (now - shipSeenAt > kShipLostAfter) {
             display.Release();
             holding = false;
-            candidateSince = -1;
+            stillness.Clear();
             continue;
         }
         const playtest::Flight flight{.ship = ship,
