@@ -4,7 +4,7 @@ include(GoogleTest)
 glob_sources(test_sources tests)
 # The fuzzers are built by themselves, with clang: see cmake/Fuzz.cmake.
 list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
-# The window player's eyes are tested on pictures, with no display.
+# The window player's eyes, and how it tells that the fighter stands still, are tested with no display.
 add_program(henfall_tests henfall_game ${test_sources} tools/window_player/Eyes.cpp tools/window_player/Frame.cpp
             tools/window_player/Stillness.cpp)
 target_include_directories(henfall_tests PRIVATE tests)

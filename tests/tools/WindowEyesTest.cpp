@@ -120,12 +120,24 @@ TEST(WindowEyesTest, NamesTheScreensAroundPlay) {
 }
 
 // The fighter is taken when it stands still, though its flames move the centre of its outline from frame to frame: the
-// heights below are those of a fighter standing still in a real window, one a look.
+// centres below are those of a fighter standing still in a real window, one a look.
 TEST(WindowEyesTest, TheFighterStandsStillThoughItsFlamesMoveItsOutline) {
     constexpr float kFlames[] = {-3.03f, -2.96f, -3.04f, -2.96f, -3.03f, -2.95f,
                                  -3.05f, -2.93f, -3.02f, -2.98f, -3.07f};
     const auto flames = [&](int look) { return kFlames[look % 11] + 3.f; };
     constexpr double kLook = 1.0 / 60;
+    // Centres of one outline, one a look, while the first level's hint slid over a fighter standing at (-0.02, -4.03).
+    static constexpr Vec2 kMerged[] = {
+        {-0.192f, -3.827f}, {-0.198f, -3.858f}, {-0.200f, -3.854f}, {-0.185f, -3.865f}, {-0.178f, -3.874f},
+        {-0.170f, -3.861f}, {-0.172f, -3.840f}, {-0.173f, -3.841f}, {-0.164f, -3.833f}, {-0.152f, -3.838f},
+        {-0.152f, -3.859f}, {-0.142f, -3.870f}, {-0.138f, -3.864f}, {-0.132f, -3.863f}, {-0.118f, -3.862f},
+        {-0.112f, -3.875f}, {-0.105f, -3.862f}, {-0.095f, -3.861f}, {-0.090f, -3.852f}, {-0.075f, -3.853f},
+        {-0.075f, -3.891f}, {-0.074f, -3.880f}, {-0.069f, -3.879f}, {-0.058f, -3.877f}, {-0.047f, -3.875f},
+        {-0.040f, -3.884f}, {-0.033f, -3.889f}, {-0.028f, -3.879f}, {-0.019f, -3.872f}, {-0.017f, -3.868f},
+        {-0.011f, -3.845f}, {-0.003f, -3.878f}, {0.005f, -3.869f},  {0.015f, -3.867f},  {0.040f, -3.867f},
+        {0.047f, -3.844f},  {0.050f, -3.829f},  {0.065f, -3.859f},  {0.065f, -3.859f},  {0.093f, -3.836f},
+        {0.103f, -3.828f},  {0.103f, -3.828f},  {0.122f, -3.832f},  {0.122f, -3.832f},
+    };
     struct Case {
         const char* what;
         std::optional<Vec2> (*seen)(float flame, double seconds);
@@ -145,6 +157,13 @@ TEST(WindowEyesTest, TheFighterStandsStillThoughItsFlamesMoveItsOutline) {
          },
          1.5,
          {0.f, -4.1f}},
+        {"standing, after something slid over it",
+         [](float flame, double seconds) {
+             const auto look = std::size_t(std::lround(seconds / kLook));
+             return std::optional(look < std::size(kMerged) ? kMerged[look] : Vec2{-0.02f, -4.03f + flame});
+         },
+         std::size(kMerged) * kLook,
+         {-0.02f, -4.03f}},
         {"taking turns with a hen",
          [](float flame, double seconds) {
              return std::optional(int(seconds / kLook) % 2 ? Vec2{-1.38f, -3.f + flame} : Vec2{1.4f, -3.3f});

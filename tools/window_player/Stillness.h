@@ -22,10 +22,12 @@ public:
     std::optional<Vec2> Still() const;
 
     static constexpr double kFor = 0.3;
-    // Farther than this from where it has been on average, a centre is another thing's, or the fighter has jumped.
-    static constexpr float kSameThing = 0.5f;
-    // It stands still when where it was on average over the first half of `kFor` and over the second are this close.
-    static constexpr float kDrift = 0.06f;
+    // Farther than this from where it has been on average, a centre is another thing's, or of an outline that something
+    // has joined (the first level's hint slides over the fighter), or the fighter has jumped; its flames move it less.
+    static constexpr float kSameThing = 0.2f;
+    // It stands still when where it was on average over the first half of `kFor` and over the second are this close: it
+    // moves slower than 0.3 units a second.
+    static constexpr float kDrift = 0.045f;
 
 private:
     // Of the last `kFor` seconds, and since when it has been followed.
