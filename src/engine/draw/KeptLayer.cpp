@@ -93,6 +93,7 @@ void KeptLayer::Free() {
     if (texture) SDL_DestroyTexture(texture);
     texture = nullptr;
     keptIdentity = 0;
+    inSheet.clear();
 }
 
 std::size_t KeptLayer::Bytes() const { return texture ? std::size_t(width) * std::size_t(height) * 4 : 0; }
@@ -367,12 +368,25 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     identity.Add(pictures).Add(size.x).Add(size.y).Add(ground > 0);
     double keptArea = 0;
     bool settling = false;
+    // What the sheet in hand would keep, drawing live what it does not hold, and whether it would keep the same.
+    const bool sheetInHand = ground > 0 && keptIdentity != 0 && !inSheet.empty();
+    std::vector<bool> keptInHand(sheetInHand ? count : 0, false);
+    Key identityInHand = identity;
+    Areas liveInHand;
     // The ground is drawn beneath the sheet, which shows the same over anything.
     for (std::size_t i = 0; i < ground; ++i) states[i]->live = false;
     for (std::size_t i = ground; i < count; ++i) {
         const Rect& pixels = quads[i].pixels;
         // What is added over the ground, higher up, is drawn live.
         const bool isSettled = (i < beneath || settledNow[i]) && !(ground > 0 && quads[i].blend == Blend::Additive);
+        if (sheetInHand) {
+            if (isSettled && inSheet.contains(keys[i]) && !liveInHand.Overlap(pixels)) {
+                keptInHand[i] = true;
+                identityInHand.Add(keys[i]);
+            } else {
+                liveInHand.Add(pixels);
+            }
+        }
         if (!isSettled || live.Overlap(pixels)) {
             // What lay over something drawn live that is gone waits too.
             if (placeBefore[i] > 0 && layOverSomethingGone(i)) {
@@ -404,10 +418,26 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     // frames for what will have settled by then, as what came a frame or two after the rest would have it taken only
     // to be thrown away.
     if (plan.redraw && ground > 0) {
-        if (lastSheetTaken != 0 && thisFrame < lastSheetTaken + kFramesBetweenSheets) return unused();
-        if (sheetDueSince == 0) sheetDueSince = thisFrame;
-        if (settling && thisFrame < sheetDueSince + kSheetWaits) return unused();
+        const bool tooSoon = lastSheetTaken != 0 && thisFrame < lastSheetTaken + kFramesBetweenSheets;
+        if (!tooSoon && sheetDueSince == 0) sheetDueSince = thisFrame;
+        if (tooSoon || (settling && thisFrame < sheetDueSince + kSheetWaits)) {
+            // Where what changed has only settled since the sheet was taken, the sheet goes on, with that drawn live
+            // over it, which fills far less than drawing all of the frame live.
+            if (!sheetInHand || identityInHand.Value() != keptIdentity) return unused();
+            plan.kept = std::move(keptInHand);
+            plan.redraw = false;
+            for (std::size_t i = ground; i < count; ++i) states[i]->live = !plan.kept[i];
+            lastUsed = thisFrame;
+            plan.use = true;
+            return plan;
+        }
         lastSheetTaken = thisFrame;
+        inSheet.clear();
+        for (std::size_t i = ground; i < count; ++i) {
+            if (plan.kept[i]) inSheet.insert(keys[i]);
+        }
+    } else if (plan.redraw) {
+        inSheet.clear();
     }
     sheetDueSince = 0;
     plan.use = true;

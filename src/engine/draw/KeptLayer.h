@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/draw/Painter.h"
@@ -27,6 +28,9 @@ namespace hf {
 // Beneath a veil, a plain colour over all of the screen that darkens what lies below it as a pop-up's backdrop does,
 // the picture is kept as it was when the veil came: what moves there is not drawn again. It is drawn again when
 // something that stays there changes: a picture, a word or a colour that appears, goes or moves.
+//
+// A sheet is taken at most so often, as it fills what it keeps twice over; until it may be taken again, what has
+// settled since it was taken is drawn live over it, for as long as it still holds all else that is kept.
 class KeptLayer {
 public:
     struct Quad {
@@ -144,6 +148,7 @@ private:
     std::uint64_t lastSheetTaken = 0;  // The frame; 0 before the first.
     std::uint64_t sheetDueSince = 0;   // The first frame of those in which a sheet due waits; 0 when none does.
     std::uint64_t keptIdentity = 0;    // Of the quads whose picture the texture holds; 0 when it holds none.
+    std::unordered_set<std::uint64_t> inSheet;  // The quads that the sheet in the texture holds, if it holds one.
     std::unordered_map<std::uint64_t, Seen> seen, seenBefore;
     std::vector<std::uint8_t> showThrough;  // Of each pixel, what shows through a sheet being taken, out of 255.
     std::vector<Piece> pieces;              // Of the sheet.

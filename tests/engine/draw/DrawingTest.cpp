@@ -419,6 +419,45 @@ TEST_F(DrawingTest, WhatStaysOverAGroundThatMovesIsKeptAsASheetThatLooksTheSame)
     EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.6);
 }
 
+// Until a sheet may be taken again, what has settled since the last was taken is drawn live over it, rather than all of
+// the frame: a spark that crosses beneath a label makes both live, and the sheet is taken without them; when they have
+// settled, sooner than the next take is due, they are drawn over it, and look as they did drawn live.
+TEST_F(DrawingTest, WhatSettlesSoonAfterASheetIsTakenIsDrawnOverIt) {
+    Sprite& ground = AddSquare(kBlue, {}, 20.f);
+    Object& canvas = AddCanvas();
+    for (int haze = 0; haze < 3; ++haze) {
+        canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kGreen.WithAlpha(0.3f));
+    }
+    canvas.AddChild("Title", {0.f, 500.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kRed;
+    Object& spark = canvas.AddChild("Spark", {400.f, 700.f}).SetSize({60.f, 60.f});
+    spark.Add<Image>(Picture(), kRed);
+    canvas.AddChild("Label", {0.f, -300.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;
+    const auto draw = [&](int frame) {
+        ground.color = frame % 2 == 0 ? Color{0.2f, 0.3f, 0.9f} : Color{0.5f, 0.1f, 0.4f};
+        Draw();
+        return display->GetRenderer().ScreensCovered();
+    };
+    // Drawn live, with the spark where it comes to rest, before it goes away to come back.
+    draw(0);
+    const Screenshot live[] = {shot, (draw(1), shot)};
+    ASSERT_GT(display->GetRenderer().ScreensCovered(), 3.5);
+    spark.SetLocalPosition({-400.f, -700.f});
+    constexpr int kCross = 100, kRest = kCross + 2;
+    int liveFrames = 0;
+    // Until the next take is due, as the sheet is taken again as the spark crosses.
+    for (int frame = 2; frame < kCross + int(KeptLayer::kFramesBetweenSheets); ++frame) {
+        if (frame == kCross) spark.SetLocalPosition({0.f, -300.f});
+        if (frame == kCross + 1) spark.SetLocalPosition({50.f, -300.f});
+        if (frame == kRest) spark.SetLocalPosition({400.f, 700.f});
+        const double covered = draw(frame);
+        if (frame < kRest + int(KeptLayer::kSettleFrames)) continue;
+        // The ground, the sheet's squares and what is drawn over them, two screens; all of it live, four.
+        liveFrames += covered > 3.0;
+        ASSERT_LE(Difference(shot, live[frame % 2]), 2) << "in frame " << frame;
+    }
+    EXPECT_EQ(liveFrames, 0);
+}
+
 // Beneath a veil that comes over a ground that moves, what stopped moving a frame apart just before it is taken again
 // as it all settles together, not once for each.
 TEST_F(DrawingTest, WhatStoppedApartBeneathAVeilOverAMovingGroundIsTakenAgainOnce) {
