@@ -36,6 +36,74 @@ SDL_BlendMode StraightBlending(Blend blend) {
     }
 }
 
+// Cuts out of an upright quad of one colour the bands of rows that `hidden` covers all across, as opaque pieces of a
+// sheet drawn over it do, into `parts`. False where it is to be drawn whole: it is not such a quad, nothing of it is
+// hidden, or cutting it in two or more would cost more in seams than it saves.
+bool CutHidden(const KeptLayer::Quad& quad, const std::vector<Rect>& hidden, std::vector<KeptLayer::Quad>& parts) {
+    parts.clear();
+    const auto& corners = quad.corners;
+    const Vec2 low = glm::min(glm::min(corners[0].position, corners[1].position),
+                              glm::min(corners[2].position, corners[3].position));
+    const Vec2 high = glm::max(glm::max(corners[0].position, corners[1].position),
+                               glm::max(corners[2].position, corners[3].position));
+    if (low.x >= high.x || low.y >= high.y) return false;
+    // The corner at each of the rectangle's: left or right, top or bottom.
+    std::array<int, 4> at{-1, -1, -1, -1};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = corners[std::size_t(i)].position;
+        if ((p.x != low.x && p.x != high.x) || (p.y != low.y && p.y != high.y)) return false;
+        if (corners[std::size_t(i)].color != corners[0].color) return false;
+        at[std::size_t((p.x == high.x ? 1 : 0) + (p.y == high.y ? 2 : 0))] = i;
+    }
+    if (std::ranges::find(at, -1) != at.end()) return false;
+    const auto uv = [&](int where) { return corners[std::size_t(at[std::size_t(where)])].uv; };
+    // Only where its texture coordinates are an affine map of its pixels is a part of it sampled as the whole is.
+    const Vec2 skew = uv(0) + uv(3) - uv(1) - uv(2);
+    constexpr float kSameUv = 1e-6f;
+    if (std::abs(skew.x) > kSameUv || std::abs(skew.y) > kSameUv) return false;
+
+    // What shows of its rows, top down.
+    std::vector<std::pair<float, float>> shows{{low.y, high.y}}, left;
+    for (const Rect& band : hidden) {
+        left.clear();
+        for (const auto& [top, bottom] : shows) {
+            if (band.max.y <= top || band.min.y >= bottom) {
+                left.emplace_back(top, bottom);
+                continue;
+            }
+            if (band.min.y > top) left.emplace_back(top, band.min.y);
+            if (band.max.y < bottom) left.emplace_back(band.max.y, bottom);
+        }
+        std::swap(shows, left);
+    }
+    if (shows.size() == 1 && shows[0].first == low.y && shows[0].second == high.y) return false;
+    const Vec2 side = high - low;
+    float shown = 0.f;
+    for (const auto& [top, bottom] : shows) shown += bottom - top;
+    if (shows.size() > 1 &&
+        side.x * (side.y - shown) < Painter::kSeamCost * float(shows.size() - 1) * glm::max(side.x, side.y)) {
+        return false;
+    }
+    const Vec2 clipMin(quad.clip.x, quad.clip.y), clipMax(quad.clip.x + quad.clip.w, quad.clip.y + quad.clip.h);
+    for (const auto& [top, bottom] : shows) {
+        KeptLayer::Quad part = quad;
+        for (Painter::Corner& corner : part.corners) {
+            const bool right = corner.position.x == high.x;
+            const float y = corner.position.y == low.y ? top : bottom;
+            if (y == corner.position.y) continue;
+            // Along its side, from the top corner to the bottom one.
+            const float share = (y - low.y) / side.y;
+            corner.uv = glm::mix(uv(right ? 1 : 0), uv(right ? 3 : 2), share);
+            corner.position.y = y;
+        }
+        const Rect bounds{{low.x, top}, {high.x, bottom}};
+        part.pixels = {glm::max(bounds.min - 1.f, clipMin), glm::min(bounds.max + 1.f, clipMax)};
+        part.shown = {glm::max(bounds.min, clipMin), glm::min(bounds.max, clipMax)};
+        if (part.shown.min.x < part.shown.max.x && part.shown.min.y < part.shown.max.y) parts.push_back(part);
+    }
+    return true;
+}
+
 }  // namespace
 
 void Batch::StartFrame(Vec2 viewport, bool mayLeaveUncleared) {
@@ -236,7 +304,20 @@ void Batch::EndFrame() {
     if (plan.ground > 0) {
         // The ground, and over it the sheet where it shows, unblended where it hides the ground: those pieces first, as
         // a run that replaces what lies beneath it takes no blended quad.
-        for (std::size_t i = 0; i < plan.ground; ++i) Emit(quads[i], quadClips[i]);
+        // What the sheet hides all across is not filled beneath it.
+        std::vector<Rect> hidden;
+        for (const KeptLayer::Piece& piece : kept.Pieces()) {
+            if (piece.opaque && piece.pixels.min.x <= 0.f && piece.pixels.max.x >= size.x)
+                hidden.push_back(piece.pixels);
+        }
+        std::vector<KeptLayer::Quad> parts;
+        for (std::size_t i = 0; i < plan.ground; ++i) {
+            if (hidden.empty() || !CutHidden(quads[i], hidden, parts)) {
+                Emit(quads[i], quadClips[i]);
+                continue;
+            }
+            for (const KeptLayer::Quad& part : parts) Emit(part, quadClips[i]);
+        }
         for (const bool opaque : {true, false}) {
             for (const KeptLayer::Piece& piece : kept.Pieces()) {
                 if (piece.opaque == opaque) copy(piece.pixels, opaque ? Blend::Opaque : Blend::Normal);

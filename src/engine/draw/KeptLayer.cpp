@@ -165,6 +165,9 @@ bool KeptLayer::TakeColours(Vec2 size) {
     const auto squaresAcross = std::size_t(columns);
     std::vector<bool> shows(squaresAcross), hides(squaresAcross);
     pieces.clear();
+    // The pieces that end where the row of squares being read begins, which a run alike in the next row lengthens:
+    // each piece is a quad whose diagonal the rasteriser fills along twice, so fewer and taller ones cost less.
+    std::vector<std::size_t> open, stillOpen;
     const bool read = ReadFrame(w, h, [&](std::vector<std::uint8_t>& strip, int y, int rows) {
         // What the sheet holds is its colour over black, and as alpha what does not show through.
         for (int row = 0; row < rows; ++row) {
@@ -192,10 +195,23 @@ bool KeptLayer::TakeColours(Vec2 size) {
                     }
                     int end = column + 1;
                     while (end < columns && shows[std::size_t(end)] && hides[std::size_t(end)] == hides[at]) ++end;
-                    pieces.push_back(
-                        {{{float(column * kTile), top}, {float(std::min(w, end * kTile)), bottom}}, bool(hides[at])});
+                    const float left = float(column * kTile), right = float(std::min(w, end * kTile));
+                    const bool opaque = hides[at];
+                    const auto above = std::ranges::find_if(open, [&](std::size_t piece) {
+                        const Piece& was = pieces[piece];
+                        return was.pixels.min.x == left && was.pixels.max.x == right && was.opaque == opaque;
+                    });
+                    if (above != open.end()) {
+                        pieces[*above].pixels.max.y = bottom;
+                        stillOpen.push_back(*above);
+                    } else {
+                        stillOpen.push_back(pieces.size());
+                        pieces.push_back({{{left, top}, {right, bottom}}, opaque});
+                    }
                     column = end;
                 }
+                std::swap(open, stillOpen);
+                stillOpen.clear();
             }
         }
         const SDL_Rect to{0, y, w, rows};

@@ -80,7 +80,7 @@ public:
     // could not be read; then the frame is to be drawn live.
     bool TakeShowThrough(Vec2 size);
     bool TakeColours(Vec2 size);
-    // What of the sheet is drawn, row by row.
+    // What of the sheet is drawn: rectangles apart, each as tall as the squares beneath one another run alike.
     const std::vector<Piece>& Pieces() const { return pieces; }
     SDL_Texture* Picture() const { return texture; }
     // What the layer's texture takes on the graphics card, in bytes.

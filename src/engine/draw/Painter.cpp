@@ -99,9 +99,7 @@ bool Painter::DrawHull(const PictureData& data, const Part& part, Blend blend, c
     // whole.
     const Transform placed = view * transform;
     if (placed.x.y != 0.f || placed.y.x != 0.f) return false;
-    // Each seam between two pieces costs the rasteriser about as much as filling a strip of this many pixels along it,
-    // so a small picture, or one whose hull leaves little out, is drawn whole.
-    constexpr float kSeamCost = 4.f;
+    // A small picture, or one whose hull leaves little out, is drawn whole, for the seams between its pieces.
     const Vec2 side = glm::abs(placed.Vector(area.Size()));
     const bool worthIt = hull.size() == 1 || side.x * side.y * (1.f - data.hullShare) >=
                                                  kSeamCost * float(hull.size() - 1) * std::max(side.x, side.y);

@@ -32,6 +32,10 @@ public:
 
     explicit Painter(Batch& target);
 
+    // Where a picture is drawn in pieces, each seam between two costs the rasteriser about as much as filling a strip
+    // of this many pixels along it.
+    static constexpr float kSeamCost = 4.f;
+
     // Multiplies the alpha of everything drawn; groups set it and put it back.
     float opacity = 1.f;
 

@@ -458,6 +458,35 @@ TEST_F(DrawingTest, WhatSettlesSoonAfterASheetIsTakenIsDrawnOverIt) {
     EXPECT_EQ(liveFrames, 0);
 }
 
+// Beneath the rows that a sheet hides all across, the ground is not filled: a sky that drifts beneath hazes and an
+// opaque bar over all of the bottom looks as it did drawn live, sampled the same where it is cut.
+TEST_F(DrawingTest, WhereASheetHidesAllAcrossTheGroundBeneathIsNotFilled) {
+    Object& canvas = AddCanvas();
+    Object& sky = canvas.AddChild("Sky").Stretch();
+    sky.Add<Image>("title/sky").keepAspect = false;
+    for (int haze = 0; haze < 3; ++haze) {
+        canvas.AddChild("Haze", {0.f, 500.f}).SetSize({2000.f, 1000.f}).Add<Image>(Picture(), kGreen.WithAlpha(0.3f));
+    }
+    canvas.AddChild("Bar", {0.f, -400.f}).SetSize({2000.f, 300.f}).Add<Image>(Picture(), kRed);
+    const auto draw = [&](int frame) {
+        sky.SetLocalPosition({0.f, frame % 2 == 0 ? 0.f : 13.7f});
+        Draw();
+        return display->GetRenderer().ScreensCovered();
+    };
+    draw(0);
+    const Screenshot live[] = {shot, (draw(1), shot)};
+    const double bar = double(Count(kRed)) / double(viewport.width * viewport.height);
+    ASSERT_GT(bar, 0.1);
+    for (int frame = 0; frame < 2 * int(KeptLayer::kSettleFrames); ++frame) draw(frame);
+    for (int frame = 0; frame < 2; ++frame) {
+        const double covered = draw(frame);
+        EXPECT_LE(Difference(shot, live[frame]), 2) << "with the sky at its place " << frame;
+        // The sheet's squares over the upper half and the bar, and the ground all but beneath the bar.
+        EXPECT_LT(covered, 1.5 + 0.5 * bar);
+        EXPECT_GT(covered, 1.4);
+    }
+}
+
 // Beneath a veil that comes over a ground that moves, what stopped moving a frame apart just before it is taken again
 // as it all settles together, not once for each.
 TEST_F(DrawingTest, WhatStoppedApartBeneathAVeilOverAMovingGroundIsTakenAgainOnce) {
