@@ -93,7 +93,7 @@ void KeptLayer::Free() {
     if (texture) SDL_DestroyTexture(texture);
     texture = nullptr;
     keptIdentity = 0;
-    inSheet.clear();
+    held.clear();
 }
 
 std::size_t KeptLayer::Bytes() const { return texture ? std::size_t(width) * std::size_t(height) * 4 : 0; }
@@ -384,9 +384,10 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     identity.Add(pictures).Add(size.x).Add(size.y).Add(ground > 0);
     double keptArea = 0;
     bool settling = false;
-    // What the sheet in hand would keep, drawing live what it does not hold, and whether it would keep the same.
-    const bool sheetInHand = ground > 0 && keptIdentity != 0 && !inSheet.empty();
-    std::vector<bool> keptInHand(sheetInHand ? count : 0, false);
+    // What the texture would keep, drawing live what it does not hold, and whether it would keep the same. Beneath a
+    // veil nothing is drawn live, and what moves there is held wherever it was when the picture was taken.
+    bool inHand = keptIdentity != 0 && !held.empty();
+    std::vector<bool> keptInHand(inHand ? count : 0, false);
     Key identityInHand = identity;
     Areas liveInHand;
     // The ground is drawn beneath the sheet, which shows the same over anything.
@@ -395,12 +396,14 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         const Rect& pixels = quads[i].pixels;
         // What is added over the ground, higher up, is drawn live.
         const bool isSettled = (i < beneath || settledNow[i]) && !(ground > 0 && quads[i].blend == Blend::Additive);
-        if (sheetInHand) {
-            if (isSettled && inSheet.contains(keys[i]) && !liveInHand.Overlap(pixels)) {
+        if (inHand) {
+            const bool holds = (i < beneath && !settledNow[i]) || held.contains(keys[i]);
+            if (isSettled && holds && !liveInHand.Overlap(pixels)) {
                 keptInHand[i] = true;
-                identityInHand.Add(keys[i]);
+                if (i >= beneath || settledNow[i]) identityInHand.Add(keys[i]);
             } else {
                 liveInHand.Add(pixels);
+                if (i < beneath) inHand = false;
             }
         }
         if (!isSettled || live.Overlap(pixels)) {
@@ -411,8 +414,8 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
             }
             // What will be kept by the frame in which a take due waits no more, unless it changes, is worth waiting for
             // (`frame` is the next one already).
-            if (!isSettled && ground > 0 && quads[i].blend != Blend::Additive &&
-                IsSettled(*states[i], true, kSheetWaits - 1)) {
+            if (!isSettled && !(ground > 0 && quads[i].blend == Blend::Additive) &&
+                IsSettled(*states[i], ground > 0, kTakeWaits - 1)) {
                 settling = true;
             }
             states[i]->live = true;
@@ -432,30 +435,29 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     // Taking a sheet fills what it keeps twice over before the frame, so while what stays keeps changing, as when a
     // screen opens or closes over a drifting sky, the frame is drawn live between two takes; and a take due waits a few
     // frames for what will have settled by then, as what came a frame or two after the rest would have it taken only
-    // to be thrown away.
-    if (plan.redraw && ground > 0) {
-        const bool tooSoon = lastSheetTaken != 0 && thisFrame < lastSheetTaken + kFramesBetweenSheets;
-        if (!tooSoon && sheetDueSince == 0) sheetDueSince = thisFrame;
-        if (tooSoon || (settling && thisFrame < sheetDueSince + kSheetWaits)) {
-            // Where what changed has only settled since the sheet was taken, the sheet goes on, with that drawn live
-            // over it, which fills far less than drawing all of the frame live.
-            if (!sheetInHand || identityInHand.Value() != keptIdentity) return unused();
-            plan.kept = std::move(keptInHand);
-            plan.redraw = false;
-            for (std::size_t i = ground; i < count; ++i) states[i]->live = !plan.kept[i];
-            lastUsed = thisFrame;
-            plan.use = true;
-            return plan;
+    // to be thrown away. Where what changed has only settled since the texture was taken, it goes on meanwhile, with
+    // that drawn live over it, which fills far less than drawing all of the frame live, or all that is kept again.
+    if (plan.redraw) {
+        const bool tooSoon = ground > 0 && lastSheetTaken != 0 && thisFrame < lastSheetTaken + kFramesBetweenSheets;
+        if (!tooSoon && takeDueSince == 0) takeDueSince = thisFrame;
+        if (tooSoon || (settling && thisFrame < takeDueSince + kTakeWaits)) {
+            if (inHand && identityInHand.Value() == keptIdentity) {
+                plan.kept = std::move(keptInHand);
+                plan.redraw = false;
+                for (std::size_t i = ground; i < count; ++i) states[i]->live = !plan.kept[i];
+                lastUsed = thisFrame;
+                plan.use = true;
+                return plan;
+            }
+            if (ground > 0) return unused();
         }
-        lastSheetTaken = thisFrame;
-        inSheet.clear();
+        if (ground > 0) lastSheetTaken = thisFrame;
+        held.clear();
         for (std::size_t i = ground; i < count; ++i) {
-            if (plan.kept[i]) inSheet.insert(keys[i]);
+            if (plan.kept[i]) held.insert(keys[i]);
         }
-    } else if (plan.redraw) {
-        inSheet.clear();
     }
-    sheetDueSince = 0;
+    takeDueSince = 0;
     plan.use = true;
     keptIdentity = identity.Value();
     lastUsed = thisFrame;

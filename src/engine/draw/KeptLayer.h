@@ -30,7 +30,9 @@ namespace hf {
 // something that stays there changes: a picture, a word or a colour that appears, goes or moves.
 //
 // A sheet is taken at most so often, as it fills what it keeps twice over; until it may be taken again, what has
-// settled since it was taken is drawn live over it, for as long as it still holds all else that is kept.
+// settled since it was taken is drawn live over it, for as long as it still holds all else that is kept. So it is, for
+// a few frames, while more is about to settle, over a picture too, so that what settles a frame or two apart has it
+// taken once.
 class KeptLayer {
 public:
     struct Quad {
@@ -109,8 +111,9 @@ public:
     static constexpr double kLeastGround = 0.5;
     // The fewest frames from one taking of a sheet to the next, which fills what it keeps twice over before the frame.
     static constexpr std::uint64_t kFramesBetweenSheets = 30;
-    // The most frames that a sheet due waits to be taken, drawn live, for what will have settled by then.
-    static constexpr std::uint64_t kSheetWaits = 4;
+    // The most frames that a take due waits for what will have settled by then: a sheet's drawn live, or from what the
+    // texture holds while that still holds all else that is kept, and a picture's only in that case.
+    static constexpr std::uint64_t kTakeWaits = 4;
     // The side of the squares by which a sheet is known to show, or to hide what lies beneath.
     static constexpr int kTile = 16;
 
@@ -142,13 +145,13 @@ private:
     int width = 0, height = 0;
     std::uint64_t frame = 1;
     std::uint64_t lastUsed = 0;
-    std::uint64_t lastStep = 0;        // The game's step when a frame was last drawn.
-    std::uint64_t lastNewScreen = 0;   // The frame in which most of the screen last changed at once.
-    std::uint64_t newScreenSince = 0;  // The first frame in which it did since it last came to rest.
-    std::uint64_t lastSheetTaken = 0;  // The frame; 0 before the first.
-    std::uint64_t sheetDueSince = 0;   // The first frame of those in which a sheet due waits; 0 when none does.
-    std::uint64_t keptIdentity = 0;    // Of the quads whose picture the texture holds; 0 when it holds none.
-    std::unordered_set<std::uint64_t> inSheet;  // The quads that the sheet in the texture holds, if it holds one.
+    std::uint64_t lastStep = 0;              // The game's step when a frame was last drawn.
+    std::uint64_t lastNewScreen = 0;         // The frame in which most of the screen last changed at once.
+    std::uint64_t newScreenSince = 0;        // The first frame in which it did since it last came to rest.
+    std::uint64_t lastSheetTaken = 0;        // The frame; 0 before the first.
+    std::uint64_t takeDueSince = 0;          // The first frame of those in which a take due waits; 0 when none does.
+    std::uint64_t keptIdentity = 0;          // Of the quads whose picture the texture holds; 0 when it holds none.
+    std::unordered_set<std::uint64_t> held;  // The quads that the texture holds, drawn as a picture or a sheet.
     std::unordered_map<std::uint64_t, Seen> seen, seenBefore;
     std::vector<std::uint8_t> showThrough;  // Of each pixel, what shows through a sheet being taken, out of 255.
     std::vector<Piece> pieces;              // Of the sheet.

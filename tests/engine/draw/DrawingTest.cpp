@@ -362,6 +362,29 @@ TEST_F(DrawingTest, WhatAScreenShowsAsItOpensIsKeptSoonerThanWhatChangesOnItLate
     }
 }
 
+// What settles a frame or two apart has the picture taken once: until the last has settled, the first is drawn live
+// over the picture in hand, and looks as it did.
+TEST_F(DrawingTest, WhatSettlesAFrameOrTwoApartHasThePictureTakenOnce) {
+    constexpr int kSettle = int(KeptLayer::kSettleFrames), kChange = kSettle + 20;
+    Object& canvas = AddCanvas();
+    AddHazedGround(canvas, 3);
+    auto& first = canvas.AddChild("Price", {-200.f, 300.f}).Add<Text>("100", TextStyle{.size = 90.f});
+    auto& second = canvas.AddChild("Score", {200.f, -300.f}).Add<Text>("7", TextStyle{.size = 90.f});
+    std::vector<int> taken;
+    std::vector<Screenshot> waiting;  // The frames in which the first has settled and the second not yet.
+    for (int frame = 0; frame < kChange + 3 * kSettle; ++frame) {
+        if (frame == kChange) first.text = "90";
+        if (frame == kChange + 2) second.text = "8";
+        Draw();
+        // Taking the picture draws all that it keeps, four screens, besides the frame itself.
+        if (frame >= kChange && display->GetRenderer().ScreensCovered() > 2.0) taken.push_back(frame - kChange);
+        if (frame == kChange + kSettle || frame == kChange + kSettle + 1) waiting.push_back(shot);
+    }
+    EXPECT_THAT(taken, testing::ElementsAre(0, 2, kSettle + 2));
+    EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.2);
+    for (const Screenshot& frame : waiting) EXPECT_LE(Difference(frame, shot), 2);
+}
+
 // What lies beneath something that blinks is not held back by it: a haze that changed once rejoins the picture while
 // a light over it goes on blinking.
 TEST_F(DrawingTest, WhatLiesBeneathSomethingThatBlinksRejoinsThePicture) {
