@@ -444,7 +444,8 @@ TEST_F(DrawingTest, WhatStaysOverAGroundThatMovesIsKeptAsASheetThatLooksTheSame)
 
 // Until a sheet may be taken again, what has settled since the last was taken is drawn live over it, rather than all of
 // the frame: a spark that crosses beneath a label makes both live, and the sheet is taken without them; when they have
-// settled, sooner than the next take is due, they are drawn over it, and look as they did drawn live.
+// settled, sooner than the next take is due, they are drawn over it, and look as they did drawn live. What the sheet
+// holds that then changes and moves shows at once, and nothing of it where it was.
 TEST_F(DrawingTest, WhatSettlesSoonAfterASheetIsTakenIsDrawnOverIt) {
     Sprite& ground = AddSquare(kBlue, {}, 20.f);
     Object& canvas = AddCanvas();
@@ -455,6 +456,8 @@ TEST_F(DrawingTest, WhatSettlesSoonAfterASheetIsTakenIsDrawnOverIt) {
     Object& spark = canvas.AddChild("Spark", {400.f, 700.f}).SetSize({60.f, 60.f});
     spark.Add<Image>(Picture(), kRed);
     canvas.AddChild("Label", {0.f, -300.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;
+    constexpr Color kYellow{1.f, 1.f, 0.f};
+    Image& panel = canvas.AddChild("Panel", {-150.f, 200.f}).SetSize({120.f, 120.f}).Add<Image>(Picture(), kYellow);
     const auto draw = [&](int frame) {
         ground.color = frame % 2 == 0 ? Color{0.2f, 0.3f, 0.9f} : Color{0.5f, 0.1f, 0.4f};
         Draw();
@@ -464,16 +467,28 @@ TEST_F(DrawingTest, WhatSettlesSoonAfterASheetIsTakenIsDrawnOverIt) {
     draw(0);
     const Screenshot live[] = {shot, (draw(1), shot)};
     ASSERT_GT(display->GetRenderer().ScreensCovered(), 3.5);
+    const int panelPixels = Count(kYellow);
+    ASSERT_GT(panelPixels, 1000);
     spark.SetLocalPosition({-400.f, -700.f});
-    constexpr int kCross = 100, kRest = kCross + 2;
+    constexpr int kCross = 100, kRest = kCross + 2, kSettled = kRest + int(KeptLayer::kSettleFrames);
+    constexpr int kChange = kSettled + 4;
     int liveFrames = 0;
     // Until the next take is due, as the sheet is taken again as the spark crosses.
     for (int frame = 2; frame < kCross + int(KeptLayer::kFramesBetweenSheets); ++frame) {
         if (frame == kCross) spark.SetLocalPosition({0.f, -300.f});
         if (frame == kCross + 1) spark.SetLocalPosition({50.f, -300.f});
         if (frame == kRest) spark.SetLocalPosition({400.f, 700.f});
+        if (frame == kChange) {
+            panel.color = kBlue;
+            panel.object.SetLocalPosition({150.f, 200.f});
+        }
         const double covered = draw(frame);
-        if (frame < kRest + int(KeptLayer::kSettleFrames)) continue;
+        if (frame < kSettled) continue;
+        if (frame >= kChange) {
+            EXPECT_EQ(Count(kYellow), 0) << "in frame " << frame;
+            EXPECT_EQ(Count(kBlue), panelPixels) << "in frame " << frame;
+            continue;
+        }
         // The ground, the sheet's squares and what is drawn over them, two screens; all of it live, four.
         liveFrames += covered > 3.0;
         ASSERT_LE(Difference(shot, live[frame % 2]), 2) << "in frame " << frame;
