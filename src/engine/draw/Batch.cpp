@@ -247,14 +247,49 @@ void Batch::Flush() {
     flushed = true;
 }
 
-bool Batch::TakeSheet(const std::vector<bool>& isKept) {
+void Batch::EmitWithin(std::size_t i, const SDL_Rect& area, bool shadow) {
+    SDL_Rect part{};
+    if (!SDL_IntersectRect(&quads[i].clip, &area, &part)) return;
+    const Rect bounds{{float(part.x), float(part.y)}, {float(part.x + part.w), float(part.y + part.h)}};
+    KeptLayer::Quad quad = quads[i];
+    quad.clip = part;
+    quad.pixels = {glm::max(quad.pixels.min, bounds.min), glm::min(quad.pixels.max, bounds.max)};
+    quad.shown = {glm::max(quad.shown.min, bounds.min), glm::min(quad.shown.max, bounds.max)};
+    if (quad.shown.min.x >= quad.shown.max.x || quad.shown.min.y >= quad.shown.max.y) return;
+    Emit(quad, ClipIndex(part), shadow);
+}
+
+void Batch::EmitKept(const KeptLayer::Plan& plan, std::size_t i, bool shadow) {
+    const SDL_Rect& within = plan.within[i];
+    if (within.w <= 0 || within.h <= 0) return Emit(quads[i], quadClips[i], shadow);
+    // All of its clip but what is drawn live: the bands above and below that, and what lies beside it.
+    const SDL_Rect& clip = quads[i].clip;
+    SDL_Rect inner{};
+    if (!SDL_IntersectRect(&clip, &within, &inner)) return Emit(quads[i], quadClips[i], shadow);
+    const int right = clip.x + clip.w, bottom = clip.y + clip.h;
+    const SDL_Rect around[] = {{clip.x, clip.y, clip.w, inner.y - clip.y},
+                               {clip.x, inner.y + inner.h, clip.w, bottom - inner.y - inner.h},
+                               {clip.x, inner.y, inner.x - clip.x, inner.h},
+                               {inner.x + inner.w, inner.y, right - inner.x - inner.w, inner.h}};
+    for (const SDL_Rect& part : around) {
+        if (part.w > 0 && part.h > 0) EmitWithin(i, part, shadow);
+    }
+}
+
+void Batch::EmitLive(const KeptLayer::Plan& plan, std::size_t i) {
+    if (!plan.kept[i]) return Emit(quads[i], quadClips[i]);
+    const SDL_Rect& within = plan.within[i];
+    if (within.w > 0 && within.h > 0) EmitWithin(i, within);
+}
+
+bool Batch::TakeSheet(const KeptLayer::Plan& plan) {
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
     const auto drawKept = [&](Uint8 under, bool shadow) {
         SDL_SetRenderDrawColor(renderer, under, under, under, 0xff);
         SDL_RenderClear(renderer);
         for (std::size_t i = 0; i < quads.size(); ++i) {
-            if (isKept[i]) Emit(quads[i], quadClips[i], shadow);
+            if (plan.kept[i]) EmitKept(plan, i, shadow);
         }
         DrawRuns();
     };
@@ -276,16 +311,12 @@ void Batch::EndFrame() {
     const Vec2 size = viewportSize;
     const KeptLayer::Plan plan = kept.Sort(quads, size, !flushed, textures.Generation(), textures.Premultiplied());
     flushed = false;
-    if (!plan.use || (plan.redraw && plan.ground > 0 && !TakeSheet(plan.kept))) {
+    if (!plan.use || (plan.redraw && plan.ground > 0 && !TakeSheet(plan))) {
         Flush();
         flushed = false;
         return;
     }
-    const auto emit = [&](bool isKept, std::size_t from) {
-        for (std::size_t i = from; i < quads.size(); ++i) {
-            if (plan.kept[i] == isKept) Emit(quads[i], quadClips[i]);
-        }
-    };
+
     const SDL_Rect whole{0, 0, int(size.x), int(size.y)};
     const auto copy = [&](const Rect& pixels, Blend blend) {
         const Vec2 from = pixels.min / size, to = pixels.max / size;
@@ -324,14 +355,16 @@ void Batch::EndFrame() {
             }
         }
     } else if (plan.redraw) {
-        emit(true, 0);
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            if (plan.kept[i]) EmitKept(plan, i);
+        }
         DrawRuns();
         kept.Take(size);
     } else {
         // The picture replaces all that lies beneath it, texel for pixel, so that nothing need be cleared under it.
         copy({{0.f, 0.f}, size}, Blend::Opaque);
     }
-    emit(false, plan.ground);
+    for (std::size_t i = plan.ground; i < quads.size(); ++i) EmitLive(plan, i);
     DrawRuns();
     quads.clear();
     quadClips.clear();

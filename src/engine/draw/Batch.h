@@ -60,7 +60,12 @@ private:
     // what then shows is only how much of what lies beneath shows through.
     void Emit(const KeptLayer::Quad& quad, std::size_t quadClip, bool shadow = false);
     // Takes the kept layer's sheet from the kept quads before the frame is drawn. False if it could not be taken.
-    bool TakeSheet(const std::vector<bool>& isKept);
+    bool TakeSheet(const KeptLayer::Plan& plan);
+    // Of the quad `i`, what the plan keeps, or what it draws live.
+    void EmitKept(const KeptLayer::Plan& plan, std::size_t i, bool shadow = false);
+    void EmitLive(const KeptLayer::Plan& plan, std::size_t i);
+    // The quad `i` cut to the part of its clip within `area`.
+    void EmitWithin(std::size_t i, const SDL_Rect& area, bool shadow = false);
     // Draws the runs, after the clear if it is still owed.
     void DrawRuns();
     // Whether the opaque quads so far leave no pixel of the viewport uncovered.

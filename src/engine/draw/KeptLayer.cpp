@@ -46,6 +46,28 @@ std::uint64_t FullKey(const KeptLayer::Quad& quad) {
 }
 
 double Area(const Rect& pixels) { return double(pixels.Size().x) * double(pixels.Size().y); }
+double Area(const SDL_Rect& pixels) { return double(pixels.w) * double(pixels.h); }
+bool IsEmpty(const SDL_Rect& pixels) { return pixels.w <= 0 || pixels.h <= 0; }
+// Whether `inner` lies within `outer`; an empty one lies within anything.
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    if (IsEmpty(inner)) return true;
+    SDL_Rect both{};
+    SDL_UnionRect(&outer, &inner, &both);
+    return SDL_RectEquals(&both, &outer);
+}
+Rect Bounds(const SDL_Rect& pixels) {
+    return {{float(pixels.x), float(pixels.y)}, {float(pixels.x + pixels.w), float(pixels.y + pixels.h)}};
+}
+
+// The whole squares that `pixels` touch, within the whole pixels of `bounds`.
+SDL_Rect Squares(const Rect& pixels, const Rect& bounds) {
+    constexpr float kSide = float(KeptLayer::kTile);
+    const int left = int(std::max(std::floor(pixels.min.x / kSide) * kSide, std::floor(bounds.min.x)));
+    const int top = int(std::max(std::floor(pixels.min.y / kSide) * kSide, std::floor(bounds.min.y)));
+    const int right = int(std::min(std::ceil(pixels.max.x / kSide) * kSide, std::ceil(bounds.max.x)));
+    const int bottom = int(std::min(std::ceil(pixels.max.y / kSide) * kSide, std::ceil(bounds.max.y)));
+    return {left, top, right - left, bottom - top};
+}
 
 // Rectangles, and what bounds them all, to tell quickly whether another overlaps one.
 class Areas {
@@ -57,6 +79,21 @@ public:
     bool Overlap(const Rect& other) const {
         return !areas.empty() && bounds.Overlaps(other) &&
                std::ranges::any_of(areas, [&](const Rect& area) { return area.Overlaps(other); });
+    }
+    // The whole squares within `other` of those that overlap it; empty if none does.
+    SDL_Rect SquaresOver(const Rect& other) const {
+        SDL_Rect over{};
+        if (areas.empty() || !bounds.Overlaps(other)) return over;
+        for (const Rect& area : areas) {
+            if (!area.Overlaps(other)) continue;
+            const SDL_Rect squares = Squares(area, other);
+            if (IsEmpty(over)) {
+                over = squares;
+            } else {
+                SDL_UnionRect(&over, &squares, &over);
+            }
+        }
+        return over;
     }
 
 private:
@@ -253,6 +290,12 @@ bool KeptLayer::IsSettled(const Seen& state, bool overGround, std::uint64_t ahea
     return frame + ahead - changed >= (withScreen ? kQuickSettleFrames : kSettleFrames);
 }
 
+bool KeptLayer::IsSettledItself(const Seen& state) const {
+    Seen itself = state;
+    itself.lastMoved = itself.lastMovedOverGround = 0;
+    return IsSettled(itself, false);
+}
+
 KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool intact, std::uint64_t pictures,
                                 bool sheets) {
     Plan plan;
@@ -367,6 +410,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
 
     // What lies over a quad drawn live is drawn live too, so that both groups keep their order.
     plan.kept.assign(count, false);
+    plan.within.assign(count, SDL_Rect{});
     plan.ground = ground;
     Areas live;
     // Where something drawn live in the last frame is gone, what lay over it then and is drawn live now waits again, so
@@ -394,36 +438,79 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     for (std::size_t i = 0; i < ground; ++i) states[i]->live = false;
     for (std::size_t i = ground; i < count; ++i) {
         const Rect& pixels = quads[i].pixels;
+        Seen& state = *states[i];
         // What is added over the ground, higher up, is drawn live.
         const bool isSettled = (i < beneath || settledNow[i]) && !(ground > 0 && quads[i].blend == Blend::Additive);
+        const bool whole = isSettled && !live.Overlap(pixels);
+        // Of what has stayed the same itself over something that changes, or is drawn live, beneath a part of it, only
+        // the squares of that part are drawn live, once they have stopped spreading for as long as anything waits to
+        // settle, and the rest is kept: a large glow over a small flapping wing costs only the wing's squares.
+        SDL_Rect within{};
+        if (!whole && i >= beneath && state.since < thisFrame && !(ground > 0 && quads[i].blend == Blend::Additive) &&
+            Area(pixels) >= kLeastKeptOutside * screen) {
+            const SDL_Rect over = live.SquaresOver(pixels);
+            SDL_Rect grown = state.within;
+            if (!IsEmpty(over)) {
+                if (IsEmpty(grown)) {
+                    grown = over;
+                } else {
+                    SDL_UnionRect(&grown, &over, &grown);
+                }
+            }
+            if (!SDL_RectEquals(&grown, &state.within)) {
+                state.within = grown;
+                state.withinSince = thisFrame;
+            }
+            if (!IsEmpty(state.within) && thisFrame - state.withinSince >= kSettleFrames && IsSettledItself(state) &&
+                Area(state.within) <= kMostWithin * Area(pixels) &&
+                Area(pixels) - Area(state.within) >= kLeastKeptOutside * screen) {
+                within = state.within;
+            }
+        }
+        const bool split = !IsEmpty(within);
         if (inHand) {
             const bool holds = (i < beneath && !settledNow[i]) || held.contains(keys[i]);
-            if (isSettled && holds && !liveInHand.Overlap(pixels)) {
+            const bool keep = split ? holds && Contains(within, liveInHand.SquaresOver(pixels))
+                                    : isSettled && holds && !liveInHand.Overlap(pixels);
+            if (keep) {
                 keptInHand[i] = true;
                 if (i >= beneath || settledNow[i]) identityInHand.Add(keys[i]);
+                if (split) {
+                    identityInHand.Add(within.x).Add(within.y).Add(within.w).Add(within.h);
+                    liveInHand.Add(Bounds(within));
+                }
             } else {
                 liveInHand.Add(pixels);
                 if (i < beneath) inHand = false;
             }
         }
-        if (!isSettled || live.Overlap(pixels)) {
+        if (split) {
+            plan.kept[i] = true;
+            plan.within[i] = within;
+            state.live = true;
+            live.Add(Bounds(within));
+            keptArea += Area(pixels) - Area(within);
+            identity.Add(keys[i]).Add(within.x).Add(within.y).Add(within.w).Add(within.h);
+            continue;
+        }
+        if (!whole) {
             // What lay over something drawn live that is gone waits too.
             if (placeBefore[i] > 0 && layOverSomethingGone(i)) {
-                states[i]->lastMoved = thisFrame;
-                states[i]->lastMovedOverGround = thisFrame;
+                state.lastMoved = thisFrame;
+                state.lastMovedOverGround = thisFrame;
             }
             // What will be kept by the frame in which a take due waits no more, unless it changes, is worth waiting for
             // (`frame` is the next one already).
             if (!isSettled && !(ground > 0 && quads[i].blend == Blend::Additive) &&
-                IsSettled(*states[i], ground > 0, kTakeWaits - 1)) {
+                IsSettled(state, ground > 0, kTakeWaits - 1)) {
                 settling = true;
             }
-            states[i]->live = true;
+            state.live = true;
             live.Add(pixels);
             continue;
         }
         plan.kept[i] = true;
-        states[i]->live = false;
+        state.live = false;
         keptArea += Area(pixels);
         // Beneath a veil, what moves is kept wherever it was when the layer was last drawn.
         if (i >= beneath || settledNow[i]) identity.Add(keys[i]);
@@ -444,7 +531,9 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
             if (inHand && identityInHand.Value() == keptIdentity) {
                 plan.kept = std::move(keptInHand);
                 plan.redraw = false;
-                for (std::size_t i = ground; i < count; ++i) states[i]->live = !plan.kept[i];
+                for (std::size_t i = ground; i < count; ++i) {
+                    states[i]->live = !plan.kept[i] || !IsEmpty(plan.within[i]);
+                }
                 lastUsed = thisFrame;
                 plan.use = true;
                 return plan;

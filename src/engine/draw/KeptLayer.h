@@ -57,6 +57,9 @@ public:
         // lets it show through. With none, the picture replaces all that lies beneath it.
         std::size_t ground = 0;
         std::vector<bool> kept;
+        // Of each kept quad, the part of it that is drawn live instead, in whole pixels, where what lies beneath it
+        // there changes or is drawn live; empty where it is kept whole.
+        std::vector<SDL_Rect> within;
     };
     // A rectangle of the sheet that shows something, in viewport pixels, and whether it hides what lies beneath.
     struct Piece {
@@ -114,8 +117,13 @@ public:
     // The most frames that a take due waits for what will have settled by then: a sheet's drawn live, or from what the
     // texture holds while that still holds all else that is kept, and a picture's only in that case.
     static constexpr std::uint64_t kTakeWaits = 4;
-    // The side of the squares by which a sheet is known to show, or to hide what lies beneath.
+    // The side of the squares by which a sheet is known to show, or to hide what lies beneath, and by which what is
+    // drawn live of a quad over something that changes or is drawn live is known.
     static constexpr int kTile = 16;
+    // The most of a quad, by area, that may be drawn live while the rest of it is kept, and the least of it, in
+    // screens, that that must keep, as each part of it drawn apart costs a call.
+    static constexpr double kMostWithin = 0.5;
+    static constexpr double kLeastKeptOutside = 0.02;
 
 private:
     struct Seen {
@@ -126,11 +134,17 @@ private:
         Rect pixels;                            // What it can change.
         std::size_t order = 0;                  // Its place among the quads of the frame in which it was last drawn.
         bool live = false;                      // Whether it was drawn after the layer when the layer was last used.
+        // Where what lies beneath it has changed or been drawn live since it was last kept whole, in whole squares
+        // within its pixels, and the frame in which that last grew.
+        SDL_Rect within{};
+        std::uint64_t withinSince = 0;
     };
 
     // Whether a quad has been the same long enough to be kept; `overGround`, not counting what changes at the bottom in
     // every frame, which a sheet lets show through; `ahead`, whether it will have this many frames on, unchanged.
     bool IsSettled(const Seen& state, bool overGround, std::uint64_t ahead = 0) const;
+    // Whether a quad has been the same itself long enough to be kept, whatever lies beneath it.
+    bool IsSettledItself(const Seen& state) const;
     void Free();
     // Makes the texture for a viewport of this size, unless it is made.
     void Make(int w, int h);

@@ -385,6 +385,47 @@ TEST_F(DrawingTest, WhatSettlesAFrameOrTwoApartHasThePictureTakenOnce) {
     for (const Screenshot& frame : waiting) EXPECT_LE(Difference(frame, shot), 2);
 }
 
+// Of a large glow over something small that changes in every frame, only the squares over that are drawn live once it
+// has gone on changing there a while, and the rest of the glow is kept, over a still ground and as a sheet over one
+// that drifts: the frame looks as it does drawn live.
+TEST_F(DrawingTest, OfWhatLiesOverSomethingSmallThatChangesOnlyThatPartIsDrawnLive) {
+    struct Case {
+        const char* what;
+        bool drifting;
+        double covered;  // At most, once it has settled: the copy of the picture or the sheet, and what is live.
+    };
+    const Case cases[] = {{"over a still ground", false, 1.2}, {"over a drifting ground", true, 2.2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sprite& ground = AddSquare(kBlue, {}, 20.f);
+        Object& canvas = AddCanvas();
+        for (int haze = 0; haze < 3; ++haze) {
+            canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kGreen.WithAlpha(0.2f));
+        }
+        auto& wing = canvas.AddChild("Wing", {-100.f, 0.f}).SetSize({80.f, 80.f}).Add<Image>(Picture(), kRed);
+        canvas.AddChild("Glow").SetSize({600.f, 600.f}).Add<Image>(Picture(), Color{1.f, 1.f, 0.f, 0.3f});
+        canvas.AddChild("Label", {100.f, 200.f}).Add<Text>("Hen", TextStyle{.size = 60.f}).color = kGreen;
+        const auto draw = [&](int frame) {
+            if (c.drifting) ground.color = frame % 2 == 0 ? kBlue : Color{0.5f, 0.1f, 0.4f};
+            wing.color = frame % 2 == 0 ? kRed : Color{0.9f, 0.3f, 0.1f};
+            Draw();
+            return display->GetRenderer().ScreensCovered();
+        };
+        draw(0);
+        const Screenshot live[] = {shot, (draw(1), shot)};
+        const double glow = 0.35;
+        ASSERT_GT(display->GetRenderer().ScreensCovered(), 4.0 + glow);
+        const int settled = int(KeptLayer::kMostNewScreenFrames + 2 * KeptLayer::kSettleFrames);
+        for (int frame = 2; frame < settled; ++frame) draw(frame);
+        for (int frame = settled; frame < settled + 2; ++frame) {
+            EXPECT_LT(draw(frame), c.covered) << "in frame " << frame;
+            EXPECT_LE(Difference(shot, live[frame % 2]), 2) << "in frame " << frame;
+        }
+        canvas.Destroy();
+        ground.object.Destroy();
+    }
+}
+
 // What lies beneath something that blinks is not held back by it: a haze that changed once rejoins the picture while
 // a light over it goes on blinking.
 TEST_F(DrawingTest, WhatLiesBeneathSomethingThatBlinksRejoinsThePicture) {
