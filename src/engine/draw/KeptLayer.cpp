@@ -395,6 +395,11 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         if (texture && lastUsed + kFramesUnused < thisFrame) Free();
         return Plan{};
     };
+    // Where nothing is worth keeping, no take is due either.
+    const auto nothingKept = [&] {
+        takeDueSince = 0;
+        return unused();
+    };
     // Frames not drawn may have changed anything unseen: nothing counts as settled across them.
     const std::uint64_t step = Time::Frame();
     const bool skipped = step > lastStep + kMostStepsBetween;
@@ -402,11 +407,11 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     if (skipped) {
         keptIdentity = 0;
         seen.clear();
-        return unused();
+        return nothingKept();
     }
     if (!intact) keptIdentity = 0;
     // A picture is copied over all of the viewport; a sheet only in its squares that show.
-    if (!intact || settled < (ground > 0 ? 0.0 : screen) + kLeastSaving * screen) return unused();
+    if (!intact || settled < (ground > 0 ? 0.0 : screen) + kLeastSaving * screen) return nothingKept();
 
     // What lies over a quad drawn live is drawn live too, so that both groups keep their order.
     plan.kept.assign(count, false);
@@ -516,7 +521,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         if (i >= beneath || settledNow[i]) identity.Add(keys[i]);
     }
     const double copied = ground > 0 ? SquaresCovered(quads, plan.kept, size) : screen;
-    if (keptArea - copied < kLeastSaving * screen) return unused();
+    if (keptArea - copied < kLeastSaving * screen) return nothingKept();
 
     plan.redraw = !texture || identity.Value() != keptIdentity;
     // Taking a sheet fills what it keeps twice over before the frame, so while what stays keeps changing, as when a

@@ -134,8 +134,9 @@ private:
         Rect pixels;                            // What it can change.
         std::size_t order = 0;                  // Its place among the quads of the frame in which it was last drawn.
         bool live = false;                      // Whether it was drawn after the layer when the layer was last used.
-        // Where what lies beneath it has changed or been drawn live since it was last kept whole, in whole squares
-        // within its pixels, and the frame in which that last grew.
+        // Where what lies beneath it has changed or been drawn live while it has been the same itself, in whole squares
+        // within its pixels, and the frame in which that last grew. It only grows, so that what moves to and fro there
+        // does not have the picture taken each time.
         SDL_Rect within{};
         std::uint64_t withinSince = 0;
     };
