@@ -36,6 +36,14 @@ SDL_BlendMode StraightBlending(Blend blend) {
     }
 }
 
+// What a quad of these pixel bounds can change, a pixel wider for the rounding of its edges, and what it covers, within
+// its clip.
+void PlaceWithin(KeptLayer::Quad& quad, const Rect& pixels) {
+    const Rect clip = Bounds(quad.clip);
+    quad.pixels = {glm::max(pixels.min - 1.f, clip.min), glm::min(pixels.max + 1.f, clip.max)};
+    quad.shown = {glm::max(pixels.min, clip.min), glm::min(pixels.max, clip.max)};
+}
+
 // Cuts out of an upright quad of one colour the bands of rows that `hidden` covers all across, as opaque pieces of a
 // sheet drawn over it do, into `parts`. False where it is to be drawn whole: it is not such a quad, nothing of it is
 // hidden, or cutting it in two or more would cost more in seams than it saves.
@@ -84,7 +92,6 @@ bool CutHidden(const KeptLayer::Quad& quad, const std::vector<Rect>& hidden, std
         side.x * (side.y - shown) < Painter::kSeamCost * float(shows.size() - 1) * glm::max(side.x, side.y)) {
         return false;
     }
-    const Vec2 clipMin(quad.clip.x, quad.clip.y), clipMax(quad.clip.x + quad.clip.w, quad.clip.y + quad.clip.h);
     for (const auto& [top, bottom] : shows) {
         KeptLayer::Quad part = quad;
         for (Painter::Corner& corner : part.corners) {
@@ -96,9 +103,7 @@ bool CutHidden(const KeptLayer::Quad& quad, const std::vector<Rect>& hidden, std
             corner.uv = glm::mix(uv(right ? 1 : 0), uv(right ? 3 : 2), share);
             corner.position.y = y;
         }
-        const Rect bounds{{low.x, top}, {high.x, bottom}};
-        part.pixels = {glm::max(bounds.min - 1.f, clipMin), glm::min(bounds.max + 1.f, clipMax)};
-        part.shown = {glm::max(bounds.min, clipMin), glm::min(bounds.max, clipMax)};
+        PlaceWithin(part, {{low.x, top}, {high.x, bottom}});
         if (part.shown.min.x < part.shown.max.x && part.shown.min.y < part.shown.max.y) parts.push_back(part);
     }
     return true;
@@ -157,21 +162,17 @@ Batch::Run& Batch::RunFor(const KeptLayer::Quad& quad, std::size_t quadClip) {
 void Batch::Add(const Region& region, const std::array<Painter::Corner, 4>& corners, const std::array<Vec2, 4>& shares,
                 const Rect& pixels, Blend quadBlend, bool nearest, bool solid) {
     if (clips.empty()) return;
-    // What the quad can change: its bounds, a pixel wider for the rounding of its edges, within the clip.
-    const SDL_Rect& area = clips[clip];
-    const Vec2 clipMin(area.x, area.y), clipMax(area.x + area.w, area.y + area.h);
-    const Rect bounds{glm::max(pixels.min - 1.f, clipMin), glm::min(pixels.max + 1.f, clipMax)};
-    if (bounds.min.x >= bounds.max.x || bounds.min.y >= bounds.max.y) return;
-    quads.push_back({.texture = region.texture,
-                     .corners = corners,
-                     .content = region.content,
-                     .shares = shares,
-                     .pixels = bounds,
-                     .shown = {glm::max(pixels.min, clipMin), glm::min(pixels.max, clipMax)},
-                     .clip = area,
-                     .blend = quadBlend,
-                     .nearest = nearest,
-                     .solid = solid});
+    KeptLayer::Quad quad{.texture = region.texture,
+                         .corners = corners,
+                         .content = region.content,
+                         .shares = shares,
+                         .clip = clips[clip],
+                         .blend = quadBlend,
+                         .nearest = nearest,
+                         .solid = solid};
+    PlaceWithin(quad, pixels);
+    if (quad.pixels.min.x >= quad.pixels.max.x || quad.pixels.min.y >= quad.pixels.max.y) return;
+    quads.push_back(quad);
     quadClips.push_back(clip);
 }
 
@@ -250,7 +251,7 @@ void Batch::Flush() {
 void Batch::EmitWithin(std::size_t i, const SDL_Rect& area, bool shadow) {
     SDL_Rect part{};
     if (!SDL_IntersectRect(&quads[i].clip, &area, &part)) return;
-    const Rect bounds{{float(part.x), float(part.y)}, {float(part.x + part.w), float(part.y + part.h)}};
+    const Rect bounds = Bounds(part);
     KeptLayer::Quad quad = quads[i];
     quad.clip = part;
     quad.pixels = {glm::max(quad.pixels.min, bounds.min), glm::min(quad.pixels.max, bounds.max)};
@@ -261,7 +262,7 @@ void Batch::EmitWithin(std::size_t i, const SDL_Rect& area, bool shadow) {
 
 void Batch::EmitKept(const KeptLayer::Plan& plan, std::size_t i, bool shadow) {
     const SDL_Rect& within = plan.within[i];
-    if (within.w <= 0 || within.h <= 0) return Emit(quads[i], quadClips[i], shadow);
+    if (SDL_RectEmpty(&within)) return Emit(quads[i], quadClips[i], shadow);
     // All of its clip but what is drawn live: the bands above and below that, and what lies beside it.
     const SDL_Rect& clip = quads[i].clip;
     SDL_Rect inner{};
@@ -279,7 +280,7 @@ void Batch::EmitKept(const KeptLayer::Plan& plan, std::size_t i, bool shadow) {
 void Batch::EmitLive(const KeptLayer::Plan& plan, std::size_t i) {
     if (!plan.kept[i]) return Emit(quads[i], quadClips[i]);
     const SDL_Rect& within = plan.within[i];
-    if (within.w > 0 && within.h > 0) EmitWithin(i, within);
+    if (!SDL_RectEmpty(&within)) EmitWithin(i, within);
 }
 
 bool Batch::TakeSheet(const KeptLayer::Plan& plan) {

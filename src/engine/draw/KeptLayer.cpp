@@ -47,16 +47,12 @@ std::uint64_t FullKey(const KeptLayer::Quad& quad) {
 
 double Area(const Rect& pixels) { return double(pixels.Size().x) * double(pixels.Size().y); }
 double Area(const SDL_Rect& pixels) { return double(pixels.w) * double(pixels.h); }
-bool IsEmpty(const SDL_Rect& pixels) { return pixels.w <= 0 || pixels.h <= 0; }
 // Whether `inner` lies within `outer`; an empty one lies within anything.
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    if (IsEmpty(inner)) return true;
+    if (SDL_RectEmpty(&inner)) return true;
     SDL_Rect both{};
     SDL_UnionRect(&outer, &inner, &both);
     return SDL_RectEquals(&both, &outer);
-}
-Rect Bounds(const SDL_Rect& pixels) {
-    return {{float(pixels.x), float(pixels.y)}, {float(pixels.x + pixels.w), float(pixels.y + pixels.h)}};
 }
 
 // The whole squares that `pixels` touch, within the whole pixels of `bounds`.
@@ -87,11 +83,8 @@ public:
         for (const Rect& area : areas) {
             if (!area.Overlaps(other)) continue;
             const SDL_Rect squares = Squares(area, other);
-            if (IsEmpty(over)) {
-                over = squares;
-            } else {
-                SDL_UnionRect(&over, &squares, &over);
-            }
+            // A union with an empty rectangle is the other.
+            SDL_UnionRect(&over, &squares, &over);
         }
         return over;
     }
@@ -445,34 +438,29 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         const Rect& pixels = quads[i].pixels;
         Seen& state = *states[i];
         // What is added over the ground, higher up, is drawn live.
-        const bool isSettled = (i < beneath || settledNow[i]) && !(ground > 0 && quads[i].blend == Blend::Additive);
+        const bool addedOverGround = ground > 0 && quads[i].blend == Blend::Additive;
+        const bool isSettled = (i < beneath || settledNow[i]) && !addedOverGround;
         const bool whole = isSettled && !live.Overlap(pixels);
         // Of what has stayed the same itself over something that changes, or is drawn live, beneath a part of it, only
         // the squares of that part are drawn live, once they have stopped spreading for as long as anything waits to
         // settle, and the rest is kept: a large glow over a small flapping wing costs only the wing's squares.
         SDL_Rect within{};
-        if (!whole && i >= beneath && state.since < thisFrame && !(ground > 0 && quads[i].blend == Blend::Additive) &&
+        if (!whole && i >= beneath && state.since < thisFrame && !addedOverGround &&
             Area(pixels) >= kLeastKeptOutside * screen) {
             const SDL_Rect over = live.SquaresOver(pixels);
-            SDL_Rect grown = state.within;
-            if (!IsEmpty(over)) {
-                if (IsEmpty(grown)) {
-                    grown = over;
-                } else {
-                    SDL_UnionRect(&grown, &over, &grown);
-                }
-            }
+            SDL_Rect grown{};
+            SDL_UnionRect(&state.within, &over, &grown);
             if (!SDL_RectEquals(&grown, &state.within)) {
                 state.within = grown;
                 state.withinSince = thisFrame;
             }
-            if (!IsEmpty(state.within) && thisFrame - state.withinSince >= kSettleFrames && IsSettledItself(state) &&
-                Area(state.within) <= kMostWithin * Area(pixels) &&
+            if (!SDL_RectEmpty(&state.within) && thisFrame - state.withinSince >= kSettleFrames &&
+                IsSettledItself(state) && Area(state.within) <= kMostWithin * Area(pixels) &&
                 Area(pixels) - Area(state.within) >= kLeastKeptOutside * screen) {
                 within = state.within;
             }
         }
-        const bool split = !IsEmpty(within);
+        const bool split = !SDL_RectEmpty(&within);
         if (inHand) {
             const bool holds = (i < beneath && !settledNow[i]) || held.contains(keys[i]);
             const bool keep = split ? holds && Contains(within, liveInHand.SquaresOver(pixels))
@@ -481,7 +469,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
                 keptInHand[i] = true;
                 if (i >= beneath || settledNow[i]) identityInHand.Add(keys[i]);
                 if (split) {
-                    identityInHand.Add(within.x).Add(within.y).Add(within.w).Add(within.h);
+                    identityInHand.Add(within);
                     liveInHand.Add(Bounds(within));
                 }
             } else {
@@ -495,7 +483,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
             state.live = true;
             live.Add(Bounds(within));
             keptArea += Area(pixels) - Area(within);
-            identity.Add(keys[i]).Add(within.x).Add(within.y).Add(within.w).Add(within.h);
+            identity.Add(keys[i]).Add(within);
             continue;
         }
         if (!whole) {
@@ -506,8 +494,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
             }
             // What will be kept by the frame in which a take due waits no more, unless it changes, is worth waiting for
             // (`frame` is the next one already).
-            if (!isSettled && !(ground > 0 && quads[i].blend == Blend::Additive) &&
-                IsSettled(state, ground > 0, kTakeWaits - 1)) {
+            if (!isSettled && !addedOverGround && IsSettled(state, ground > 0, kTakeWaits - 1)) {
                 settling = true;
             }
             state.live = true;
@@ -537,7 +524,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
                 plan.kept = std::move(keptInHand);
                 plan.redraw = false;
                 for (std::size_t i = ground; i < count; ++i) {
-                    states[i]->live = !plan.kept[i] || !IsEmpty(plan.within[i]);
+                    states[i]->live = !plan.kept[i] || !SDL_RectEmpty(&plan.within[i]);
                 }
                 lastUsed = thisFrame;
                 plan.use = true;

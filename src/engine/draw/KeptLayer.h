@@ -13,6 +13,11 @@
 
 namespace hf {
 
+// The pixels of an SDL rectangle, by their corners.
+inline Rect Bounds(const SDL_Rect& pixels) {
+    return {{float(pixels.x), float(pixels.y)}, {float(pixels.x + pixels.w), float(pixels.y + pixels.h)}};
+}
+
 // What a frame draws that has stayed the same for a while, from the ground up, kept as a picture of the viewport and
 // copied each frame, so that only what moves is filled again. A quad is known by all that it shows: the picture, glyph
 // or white and the part of it, corners, colours, blending and clip, so any change at all, a label's words, a price, a
