@@ -39,7 +39,7 @@ std::optional<Vec2> Stillness::Still() const {
     }
     if (counts[0] < kLeastLooks || counts[1] < kLeastLooks) return std::nullopt;
     if (glm::distance(sums[0] / float(counts[0]), sums[1] / float(counts[1])) > kDrift) return std::nullopt;
-    return Where();
+    return (sums[0] + sums[1]) / float(counts[0] + counts[1]);
 }
 
 }  // namespace hf::seeing

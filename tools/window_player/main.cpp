@@ -162,7 +162,6 @@ int Play(const Options& options) {
         } else if (now - shipSeenAt > kShipLostAfter) {
             display.Release();
             holding = false;
-            stillness.Clear();
             continue;
         }
         const playtest::Flight flight{.ship = ship,
