@@ -308,6 +308,22 @@ bool Batch::TakeSheet(const KeptLayer::Plan& plan) {
     return taken;
 }
 
+std::optional<Uint8> Batch::ThroughBlackVeil(const KeptLayer::Plan& plan) const {
+    if (plan.veil == 0 || plan.kept[plan.veil]) return std::nullopt;
+    // What lies beneath a veil is all kept, whole, and so the picture holds it and nothing else.
+    for (std::size_t i = 0; i < plan.veil; ++i) {
+        if (!plan.kept[i] || !SDL_RectEmpty(&plan.within[i])) return std::nullopt;
+    }
+    const KeptLayer::Quad& veil = quads[plan.veil];
+    const Color& first = veil.corners[0].color;
+    for (const Painter::Corner& corner : veil.corners) {
+        const Color& color = corner.color;
+        if (color.r != 0.f || color.g != 0.f || color.b != 0.f || color.a != first.a) return std::nullopt;
+    }
+    // The share of what lies beneath that shows through, out of 255, as the quad's colour is sent.
+    return Uint8(255 - Byte(first.a));
+}
+
 void Batch::EndFrame() {
     const Vec2 size = viewportSize;
     const KeptLayer::Plan plan = kept.Sort(quads, size, !flushed, textures.Generation(), textures.Premultiplied());
@@ -319,13 +335,14 @@ void Batch::EndFrame() {
     }
 
     const SDL_Rect whole{0, 0, int(size.x), int(size.y)};
-    const auto copy = [&](const Rect& pixels, Blend blend) {
+    std::size_t firstLive = plan.ground;
+    const auto copy = [&](const Rect& pixels, Blend blend, Color shade = kWhite) {
         const Vec2 from = pixels.min / size, to = pixels.max / size;
         const KeptLayer::Quad quad{.texture = kept.Picture(),
-                                   .corners = {{{pixels.min, from, kWhite},
-                                                {{pixels.max.x, pixels.min.y}, {to.x, from.y}, kWhite},
-                                                {pixels.max, to, kWhite},
-                                                {{pixels.min.x, pixels.max.y}, {from.x, to.y}, kWhite}}},
+                                   .corners = {{{pixels.min, from, shade},
+                                                {{pixels.max.x, pixels.min.y}, {to.x, from.y}, shade},
+                                                {pixels.max, to, shade},
+                                                {{pixels.min.x, pixels.max.y}, {from.x, to.y}, shade}}},
                                    .pixels = pixels,
                                    .shown = pixels,
                                    .clip = whole,
@@ -361,11 +378,17 @@ void Batch::EndFrame() {
         }
         DrawRuns();
         kept.Take(size);
+    } else if (const std::optional<Uint8> through = ThroughBlackVeil(plan)) {
+        // A black veil drawn live over the picture, as while it fades in, darkens the picture as it is copied instead,
+        // by as much as blending it would: the copy is the only fill beneath what lies over the veil.
+        const float shade = float(*through) / 255.f;
+        copy({{0.f, 0.f}, size}, Blend::Opaque, {shade, shade, shade, 1.f});
+        firstLive = plan.veil + 1;
     } else {
         // The picture replaces all that lies beneath it, texel for pixel, so that nothing need be cleared under it.
         copy({{0.f, 0.f}, size}, Blend::Opaque);
     }
-    for (std::size_t i = plan.ground; i < quads.size(); ++i) EmitLive(plan, i);
+    for (std::size_t i = firstLive; i < quads.size(); ++i) EmitLive(plan, i);
     DrawRuns();
     quads.clear();
     quadClips.clear();

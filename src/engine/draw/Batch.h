@@ -3,6 +3,7 @@
 #include <SDL_render.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/draw/KeptLayer.h"
@@ -56,6 +57,9 @@ private:
     };
 
     Run& RunFor(const KeptLayer::Quad& quad, std::size_t quadClip);
+    // Of a black veil drawn live over a picture that holds all that lies beneath it, how much of that shows through,
+    // out of 255; none where there is no such veil.
+    std::optional<Uint8> ThroughBlackVeil(const KeptLayer::Plan& plan) const;
     // Counts what the quad covers, and puts it in a run. In `shadow`, its colours are black: of premultiplied quads,
     // what then shows is only how much of what lies beneath shows through.
     void Emit(const KeptLayer::Quad& quad, std::size_t quadClip, bool shadow = false);

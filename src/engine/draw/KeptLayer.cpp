@@ -378,6 +378,10 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         settled = settledWithGround;
     }
 
+    // A pop-up that comes, with a veil, is a new screen, even over one that was still changing most of itself.
+    const bool veilCame = beneath > 0 && !veiled;
+    veiled = beneath > 0;
+    if (veilCame) newScreenSince = lastNewScreen = frame;
     if (newArea - (ground > 0 ? movingArea : 0.0) >= kNewScreen * screen) {
         // What comes before the last screen has come to rest is part of it.
         if (newScreenSince == 0 || frame - lastNewScreen > kQuickSettleFrames) newScreenSince = frame;
@@ -410,6 +414,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     plan.kept.assign(count, false);
     plan.within.assign(count, SDL_Rect{});
     plan.ground = ground;
+    plan.veil = beneath;
     Areas live;
     // Where something drawn live in the last frame is gone, what lay over it then and is drawn live now waits again, so
     // that what lies over something that blinks stays live rather than rejoining the layer while it is hidden.

@@ -65,6 +65,8 @@ public:
         // Of each kept quad, the part of it that is drawn live instead, in whole pixels, where what lies beneath it
         // there changes or is drawn live; empty where it is kept whole.
         std::vector<SDL_Rect> within;
+        // The veil over all that lies beneath it, which is kept as it is; 0 with none.
+        std::size_t veil = 0;
     };
     // A rectangle of the sheet that shows something, in viewport pixels, and whether it hides what lies beneath.
     struct Piece {
@@ -168,6 +170,7 @@ private:
     std::uint64_t lastStep = 0;              // The game's step when a frame was last drawn.
     std::uint64_t lastNewScreen = 0;         // The frame in which most of the screen last changed at once.
     std::uint64_t newScreenSince = 0;        // The first frame in which it did since it last came to rest.
+    bool veiled = false;                     // Whether the last frame had a veil.
     std::uint64_t lastSheetTaken = 0;        // The frame; 0 before the first.
     std::uint64_t takeDueSince = 0;          // The first frame of those in which a take due waits; 0 when none does.
     std::uint64_t keptIdentity = 0;          // Of the quads whose picture the texture holds; 0 when it holds none.

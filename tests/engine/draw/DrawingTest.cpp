@@ -634,6 +634,69 @@ TEST_F(DrawingTest, BeneathAVeilWhatMovesIsKeptUntilSomethingChanges) {
     EXPECT_THAT(At(drifting.Position()), Shows(kRed));
 }
 
+// While a pop-up's black veil fades in over the kept picture, the picture is darkened as it is copied, rather than
+// covered by the veil drawn over it: the frame fills a screen and the panel, and looks as it does once the picture
+// holds the veil. A veil of another colour is drawn over the copy.
+TEST_F(DrawingTest, ABlackVeilThatFadesInDarkensThePictureAsItIsCopied) {
+    for (const Color veilColor : {kBlack, Color{0.2f, 0.2f, 0.2f}}) {
+        const bool black = veilColor.r == 0.f;
+        SCOPED_TRACE(black ? "black" : "grey");
+        Object& canvas = AddCanvas();
+        AddHazedGround(canvas, 3);
+        canvas.AddChild("Label", {0.f, 300.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;
+        Object& popup = canvas.AddChild("Popup").Stretch();
+        Image& veil = popup.AddChild("Veil").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), veilColor);
+        Object& panel = popup.AddChild("Panel", {0.f, -300.f}).SetSize({150.f, 150.f});
+        panel.Add<Image>(Picture(), kRed);
+        popup.SetActive(false);
+        for (std::uint64_t frame = 0; frame <= KeptLayer::kSettleFrames + 1; ++frame) Draw();
+        ASSERT_LT(display->GetRenderer().ScreensCovered(), 1.1);
+
+        popup.SetActive(true);
+        double most = 0;
+        for (int step = 0; step <= 7; ++step) {
+            veil.color = veilColor.WithAlpha(0.8f + 0.02f * float(step));
+            Draw();
+            most = std::max(most, display->GetRenderer().ScreensCovered());
+            EXPECT_THAT(At(panel.Position()), Shows(kRed));
+        }
+        EXPECT_LT(most, black ? 1.2 : 2.3);
+        EXPECT_GT(most, black ? 1.0 : 2.0);
+        const Screenshot fading = shot;
+        for (std::uint64_t frame = 0; frame <= KeptLayer::kSettleFrames + 1; ++frame) Draw();
+        ASSERT_LT(display->GetRenderer().ScreensCovered(), 1.1);
+        EXPECT_LE(Difference(shot, fading), 2);
+        canvas.Destroy();
+    }
+}
+
+// A pop-up that comes over a screen that has gone on changing most of itself for longer than a screen counts as new,
+// as a menu does as it opens when the day's gift comes at once, is a new screen: once it has stopped growing in, it is
+// kept after the shorter wait.
+TEST_F(DrawingTest, APopUpThatComesOverAScreenStillChangingIsKeptSoon) {
+    constexpr int kComes = int(KeptLayer::kMostNewScreenFrames) + 10, kGrown = kComes + 10;
+    Object& canvas = AddCanvas();
+    Object& screen = canvas.AddChild("Screen");
+    AddHazedGround(screen, 3);
+    Object& popup = canvas.AddChild("Popup").Stretch();
+    popup.AddChild("Veil").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack.WithAlpha(0.9f));
+    Object& panel = popup.AddChild("Panel").SetSize({1500.f, 1500.f});
+    panel.Add<Image>(Picture(), kRed);
+    popup.SetActive(false);
+    int copied = 0;
+    double before = 0;
+    for (int frame = 0; frame < kGrown + 2 * int(KeptLayer::kSettleFrames) && copied == 0; ++frame) {
+        if (frame < kComes) screen.SetLocalPosition({0.f, 2.f * float(frame)});
+        popup.SetActive(frame >= kComes);
+        panel.SetScale(1.f + 0.05f * float(std::max(0, kGrown - frame)));
+        Draw();
+        const double covered = display->GetRenderer().ScreensCovered();
+        if (frame > kGrown && before > 2.0 && covered < 1.2) copied = frame;
+        before = covered;
+    }
+    EXPECT_EQ(copied, kGrown + int(KeptLayer::kQuickSettleFrames) + 1);
+}
+
 TEST_F(DrawingTest, AnUprightPictureShowsAsItDidWholeWhileFillingOnlyWhatCanShow) {
     Object& canvas = AddCanvas();
     canvas.AddChild("Backdrop").Stretch().Add<Image>(Picture(), kBlue);
