@@ -30,11 +30,17 @@ private:
     std::uint64_t hash = 0xcbf29ce484222325;
 };
 
-// All that a quad shows, wherever that lies on the graphics card.
-std::uint64_t FullKey(const KeptLayer::Quad& quad) {
+// Which picture or glyph a quad shows, wherever and however it shows it.
+Key ContentKey(const KeptLayer::Quad& quad) {
     Key key;
     const GlyphKey& glyph = quad.content.glyph;
     key.Add(quad.content.image).Add(glyph.font).Add(glyph.glyph).Add(glyph.emPixels).Add(glyph.outlineQuarters);
+    return key;
+}
+
+// All that a quad shows, wherever that lies on the graphics card.
+std::uint64_t FullKey(const KeptLayer::Quad& quad) {
+    Key key = ContentKey(quad);
     key.Add(quad.blend).Add(quad.nearest).Add(quad.solid);
     key.Add(quad.clip.x).Add(quad.clip.y).Add(quad.clip.w).Add(quad.clip.h);
     for (std::size_t i = 0; i < quad.corners.size(); ++i) {
@@ -306,6 +312,8 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
 
     std::swap(seen, seenBefore);
     seen.clear();
+    std::swap(contents, contentsBefore);
+    contents.clear();
     std::vector<Seen*> states(count);
     std::vector<std::uint64_t> keys(count);
     // Whether each has settled, and whether it has if what changes at the bottom is the ground.
@@ -315,7 +323,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     // What has changed in this frame at the bottom, as a drifting sky does, is the ground where it covers enough: what
     // lies over it is kept as a sheet, drawn over it, and need not wait for it to settle.
     std::size_t moving = 0;
-    double movingArea = 0, newArea = 0;
+    double movingArea = 0, newArea = 0, freshArea = 0;
     bool groundKnown = false;
     // Of the quads above the veil that changed in this frame, and of those above the ground, where there is one.
     Areas changing, changingOverGround;
@@ -338,6 +346,9 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         if (i < beneath || settledOverGround[i]) settledWithGround += Area(quads[i].pixels);
         // What changes beneath a veil shows as it was, and does not make the screen new.
         if (i >= beneath && states[i]->since == frame) newArea += Area(quads[i].shown);
+        const std::uint64_t content = ContentKey(quads[i]).Value();
+        contents.insert(content);
+        if (i >= beneath && !contentsBefore.contains(content)) freshArea += Area(quads[i].shown);
         if (!groundKnown) {
             if (beneath == 0 && states[i]->since == frame) {
                 movingArea += Area(quads[i].shown);
@@ -378,10 +389,11 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         settled = settledWithGround;
     }
 
-    // A pop-up that comes, with a veil, is a new screen, even over one that was still changing most of itself.
+    // A screen that opens, showing much that the last frame did not, or a pop-up that comes with a veil, is a new
+    // screen, even right after one that went on changing most of itself.
     const bool veilCame = beneath > 0 && !veiled;
     veiled = beneath > 0;
-    if (veilCame) newScreenSince = lastNewScreen = frame;
+    if (veilCame || freshArea >= kNewScreen * screen) newScreenSince = lastNewScreen = frame;
     if (newArea - (ground > 0 ? movingArea : 0.0) >= kNewScreen * screen) {
         // What comes before the last screen has come to rest is part of it.
         if (newScreenSince == 0 || frame - lastNewScreen > kQuickSettleFrames) newScreenSince = frame;

@@ -176,6 +176,7 @@ private:
     std::uint64_t keptIdentity = 0;          // Of the quads whose picture the texture holds; 0 when it holds none.
     std::unordered_set<std::uint64_t> held;  // The quads that the texture holds, drawn as a picture or a sheet.
     std::unordered_map<std::uint64_t, Seen> seen, seenBefore;
+    std::unordered_set<std::uint64_t> contents, contentsBefore;  // The pictures and glyphs shown in a frame.
     std::vector<std::uint8_t> showThrough;  // Of each pixel, what shows through a sheet being taken, out of 255.
     std::vector<Piece> pieces;              // Of the sheet.
     std::vector<bool> squares;              // Covered, while they are counted.

@@ -670,31 +670,38 @@ TEST_F(DrawingTest, ABlackVeilThatFadesInDarkensThePictureAsItIsCopied) {
     }
 }
 
-// A pop-up that comes over a screen that has gone on changing most of itself for longer than a screen counts as new,
-// as a menu does as it opens when the day's gift comes at once, is a new screen: once it has stopped growing in, it is
-// kept after the shorter wait.
-TEST_F(DrawingTest, APopUpThatComesOverAScreenStillChangingIsKeptSoon) {
+// A screen that opens, or a pop-up that comes with a veil, right after a screen that has gone on changing most of
+// itself for longer than a screen counts as new, as a menu does as it opens when the day's gift comes at once, is a new
+// screen: once it has stopped growing in, it is kept after the shorter wait.
+TEST_F(DrawingTest, WhatOpensRightAfterAScreenThatWentOnChangingIsKeptSoon) {
     constexpr int kComes = int(KeptLayer::kMostNewScreenFrames) + 10, kGrown = kComes + 10;
-    Object& canvas = AddCanvas();
-    Object& screen = canvas.AddChild("Screen");
-    AddHazedGround(screen, 3);
-    Object& popup = canvas.AddChild("Popup").Stretch();
-    popup.AddChild("Veil").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack.WithAlpha(0.9f));
-    Object& panel = popup.AddChild("Panel").SetSize({1500.f, 1500.f});
-    panel.Add<Image>(Picture(), kRed);
-    popup.SetActive(false);
-    int copied = 0;
-    double before = 0;
-    for (int frame = 0; frame < kGrown + 2 * int(KeptLayer::kSettleFrames) && copied == 0; ++frame) {
-        if (frame < kComes) screen.SetLocalPosition({0.f, 2.f * float(frame)});
-        popup.SetActive(frame >= kComes);
-        panel.SetScale(1.f + 0.05f * float(std::max(0, kGrown - frame)));
-        Draw();
-        const double covered = display->GetRenderer().ScreensCovered();
-        if (frame > kGrown && before > 2.0 && covered < 1.2) copied = frame;
-        before = covered;
+    for (const bool popUp : {true, false}) {
+        SCOPED_TRACE(popUp ? "a pop-up" : "a screen");
+        Object& canvas = AddCanvas();
+        Object& screen = canvas.AddChild("Screen");
+        AddHazedGround(screen, 3);
+        Object& next = canvas.AddChild("Next").Stretch();
+        if (popUp) {
+            next.AddChild("Veil").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack.WithAlpha(0.9f));
+        } else {
+            next.AddChild("Sky").Stretch().Add<Image>("title/sky").keepAspect = false;
+        }
+        Object& panel = next.AddChild("Panel").SetSize({1500.f, 1500.f});
+        panel.Add<Image>(Picture(), kRed.WithAlpha(0.5f));
+        next.SetActive(false);
+        // The first frame, once it has grown in, that copies the picture with nothing drawn live over it.
+        int copied = 0;
+        for (int frame = 0; frame < kGrown + 2 * int(KeptLayer::kSettleFrames) && copied == 0; ++frame) {
+            if (frame < kComes) screen.SetLocalPosition({0.f, 2.f * float(frame)});
+            screen.SetActive(popUp || frame < kComes);
+            next.SetActive(frame >= kComes);
+            panel.SetScale(1.f + 0.05f * float(std::max(0, kGrown - frame)));
+            Draw();
+            if (frame > kGrown && display->GetRenderer().ScreensCovered() < 1.2) copied = frame;
+        }
+        EXPECT_EQ(copied, kGrown + int(KeptLayer::kQuickSettleFrames) + 1);
+        canvas.Destroy();
     }
-    EXPECT_EQ(copied, kGrown + int(KeptLayer::kQuickSettleFrames) + 1);
 }
 
 TEST_F(DrawingTest, AnUprightPictureShowsAsItDidWholeWhileFillingOnlyWhatCanShow) {
