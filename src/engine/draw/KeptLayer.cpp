@@ -322,8 +322,8 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     double settled = 0, settledWithGround = 0;
     // What has changed in this frame at the bottom, as a drifting sky does, is the ground where it covers enough: what
     // lies over it is kept as a sheet, drawn over it, and need not wait for it to settle.
-    std::size_t moving = 0;
-    double movingArea = 0, newArea = 0, freshArea = 0;
+    std::size_t moving = 0, still = 0;
+    double movingArea = 0, stillArea = 0, newArea = 0, freshArea = 0;
     bool groundKnown = false;
     // Of the quads above the veil that changed in this frame, and of those above the ground, where there is one.
     Areas changing, changingOverGround;
@@ -350,14 +350,22 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         contents.insert(content);
         if (i >= beneath && !contentsBefore.contains(content)) freshArea += Area(quads[i].shown);
         if (!groundKnown) {
-            if (beneath == 0 && states[i]->since == frame) {
-                movingArea += Area(quads[i].shown);
-                moving = i + 1;
+            // What changed in this frame at the bottom may lie over what is opaque and stays, as rushing stars over a
+            // still sky: that is ground too.
+            const bool changed = states[i]->since == frame;
+            if (beneath == 0 && (changed || (moving == 0 && i == still && quads[i].blend == Blend::Opaque))) {
+                if (changed) {
+                    movingArea += Area(quads[i].shown);
+                    moving = i + 1;
+                } else {
+                    stillArea += Area(quads[i].shown);
+                    ++still;
+                }
                 continue;
             }
             groundKnown = true;
-            for (std::size_t below = 0; below < moving; ++below) changing.Add(quads[below].pixels);
-            if (!sheets || movingArea < kLeastGround * screen) moving = 0;
+            for (std::size_t below = still; below < moving; ++below) changing.Add(quads[below].pixels);
+            if (!sheets || movingArea + stillArea < kLeastGround * screen) moving = 0;
         }
         // What lies over something that has just changed is drawn live, and waits from now before it is kept again;
         // what is new waits from now anyway, which spares the search where most things move, as in play. Only what has
@@ -378,7 +386,10 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     }
     // What has not settled just over the ground is drawn beneath the sheet too, as is what is added there: a sum that
     // saturates over the ground is not a map of the form that a sheet holds.
-    std::size_t ground = groundKnown ? moving : 0;
+    // A still ground is drawn live in every frame beneath the sheet, which is only worth it where no picture could be
+    // kept without it.
+    const bool pictureWorthIt = settled >= screen + kLeastSaving * screen;
+    std::size_t ground = groundKnown && !(still > 0 && pictureWorthIt) ? moving : 0;
     while (ground > 0 && ground < count && (!settledOverGround[ground] || quads[ground].blend == Blend::Additive)) {
         ++ground;
     }

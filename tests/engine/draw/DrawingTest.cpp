@@ -483,6 +483,44 @@ TEST_F(DrawingTest, WhatStaysOverAGroundThatMovesIsKeptAsASheetThatLooksTheSame)
     EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.6);
 }
 
+// Over a still opaque sky, what changes at the bottom, as stars rushing across it, is ground with the sky, and what
+// lies over them is kept as a sheet where no picture could be kept without it: three hazes over the stars; where what
+// stays clear of the stars is worth a picture, the picture is kept, with the stars drawn over it.
+TEST_F(DrawingTest, OverAStillSkyWhatChangesAtTheBottomIsGroundWhereNoPictureWouldDo) {
+    struct Case {
+        const char* what;
+        bool allOver;    // Whether the hazes lie over the stars, or only over the top, clear of them.
+        double covered;  // At most, once settled.
+    };
+    const Case cases[] = {{"over the stars", true, 2.2}, {"clear of the stars", false, 1.2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object& canvas = AddCanvas();
+        canvas.AddChild("Sky").Stretch().Add<Image>("title/sky").keepAspect = false;
+        Object& star = canvas.AddChild("Star").SetSize({40.f, 40.f});
+        star.Add<Image>(Picture(), kRed);
+        for (int haze = 0; haze < 3; ++haze) {
+            Object& layer = canvas.AddChild("Haze", {0.f, c.allOver ? 0.f : 600.f});
+            layer.SetSize({2000.f, c.allOver ? 2000.f : 800.f}).Add<Image>(Picture(), kGreen.WithAlpha(0.3f));
+        }
+        canvas.AddChild("Label", {0.f, 600.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kBlue;
+        const auto draw = [&](int frame) {
+            star.SetLocalPosition({frame % 2 == 0 ? -300.f : 300.f, -500.f});
+            Draw();
+            return shot;
+        };
+        const Screenshot live[] = {draw(0), draw(1)};
+        for (int frame = 2; frame < int(KeptLayer::kSettleFrames + KeptLayer::kFramesBetweenSheets); ++frame) {
+            draw(frame);
+        }
+        for (int frame = 0; frame < 2; ++frame) {
+            EXPECT_LE(Difference(draw(frame), live[frame]), 2) << "with the star at " << frame;
+            EXPECT_LT(display->GetRenderer().ScreensCovered(), c.covered);
+        }
+        canvas.Destroy();
+    }
+}
+
 // Until a sheet may be taken again, what has settled since the last was taken is drawn live over it, rather than all of
 // the frame: a spark that crosses beneath a label makes both live, and the sheet is taken without them; when they have
 // settled, sooner than the next take is due, they are drawn over it, and look as they did drawn live. What the sheet
