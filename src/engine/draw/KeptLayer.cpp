@@ -452,6 +452,10 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     };
     Key identity;
     identity.Add(pictures).Add(size.x).Add(size.y).Add(ground > 0);
+    // What moves beneath a veil is held where it was when the picture was taken, and so only by a picture taken with
+    // the veil over it: one taken before, while that was drawn live, does not hold it.
+    identity.Add(std::ranges::any_of(settledNow.begin(), settledNow.begin() + std::ptrdiff_t(beneath),
+                                     [](bool settledHere) { return !settledHere; }));
     double keptArea = 0;
     bool settling = false;
     // What the texture would keep, drawing live what it does not hold, and whether it would keep the same. Beneath a

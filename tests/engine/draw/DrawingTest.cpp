@@ -672,6 +672,31 @@ TEST_F(DrawingTest, BeneathAVeilWhatMovesIsKeptUntilSomethingChanges) {
     EXPECT_THAT(At(drifting.Position()), Shows(kRed));
 }
 
+// What moves, drawn over the picture, goes on showing where it was when a veil comes over it, as it fades in.
+TEST_F(DrawingTest, WhatMovesWhereAVeilComesShowsBeneathIt) {
+    Object& canvas = AddCanvas();
+    AddHazedGround(canvas, 3);
+    Object& drifting = canvas.AddChild("Drifting").SetSize({200.f, 200.f});
+    drifting.Add<Image>(Picture(), kRed);
+    Object& popup = canvas.AddChild("Popup").Stretch();
+    Image& veil = popup.AddChild("Veil").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack);
+    popup.AddChild("Panel", {0.f, -300.f}).SetSize({150.f, 150.f}).Add<Image>(Picture(), kGreen);
+    popup.SetActive(false);
+    float x = -100.f;
+    const auto step = [&] {
+        drifting.SetLocalPosition({x += 1.f, 300.f});
+        Draw();
+    };
+    for (std::uint64_t frame = 0; frame <= KeptLayer::kSettleFrames + 1; ++frame) step();
+    ASSERT_LT(display->GetRenderer().ScreensCovered(), 1.1);
+    popup.SetActive(true);
+    for (int frame = 0; frame < 8; ++frame) {
+        veil.color = kBlack.WithAlpha(0.8f + 0.01f * float(frame));
+        step();
+        EXPECT_THAT(At(drifting.Position()), Shows(Color{0.2f - 0.01f * float(frame), 0.f, 0.f})) << frame;
+    }
+}
+
 // While a pop-up's black veil fades in over the kept picture, the picture is darkened as it is copied, rather than
 // covered by the veil drawn over it: the frame fills a screen and the panel, and looks as it does once the picture
 // holds the veil. A veil of another colour is drawn over the copy.
