@@ -38,9 +38,8 @@ Key ContentKey(const KeptLayer::Quad& quad) {
     return key;
 }
 
-// All that a quad shows, wherever that lies on the graphics card.
-std::uint64_t FullKey(const KeptLayer::Quad& quad) {
-    Key key = ContentKey(quad);
+// All that a quad shows, wherever that lies on the graphics card, from the key of its content.
+std::uint64_t FullKey(const KeptLayer::Quad& quad, Key key) {
     key.Add(quad.blend).Add(quad.nearest).Add(quad.solid);
     key.Add(quad.clip.x).Add(quad.clip.y).Add(quad.clip.w).Add(quad.clip.h);
     for (std::size_t i = 0; i < quad.corners.size(); ++i) {
@@ -328,7 +327,8 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     // Of the quads above the veil that changed in this frame, and of those above the ground, where there is one.
     Areas changing, changingOverGround;
     for (std::size_t i = 0; i < count; ++i) {
-        keys[i] = FullKey(quads[i]);
+        const Key content = ContentKey(quads[i]);
+        keys[i] = FullKey(quads[i], content);
         auto [at, isNew] = seen.try_emplace(keys[i]);
         if (isNew) {
             const auto before = seenBefore.find(keys[i]);
@@ -346,9 +346,8 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         if (i < beneath || settledOverGround[i]) settledWithGround += Area(quads[i].pixels);
         // What changes beneath a veil shows as it was, and does not make the screen new.
         if (i >= beneath && states[i]->since == frame) newArea += Area(quads[i].shown);
-        const std::uint64_t content = ContentKey(quads[i]).Value();
-        contents.insert(content);
-        if (i >= beneath && !contentsBefore.contains(content)) freshArea += Area(quads[i].shown);
+        contents.insert(content.Value());
+        if (i >= beneath && !contentsBefore.contains(content.Value())) freshArea += Area(quads[i].shown);
         if (!groundKnown) {
             // What changed in this frame at the bottom may lie over what is opaque and stays, as rushing stars over a
             // still sky: that is ground too.
