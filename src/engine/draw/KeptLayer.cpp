@@ -129,6 +129,7 @@ void KeptLayer::Free() {
     texture = nullptr;
     keptIdentity = 0;
     held.clear();
+    heldSettledBeneath.clear();
 }
 
 std::size_t KeptLayer::Bytes() const { return texture ? std::size_t(width) * std::size_t(height) * 4 : 0; }
@@ -493,12 +494,15 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         }
         const bool split = !SDL_RectEmpty(&within);
         if (inHand) {
-            const bool holds = (i < beneath && !settledNow[i]) || held.contains(keys[i]);
+            // Beneath a veil, what has settled since the take is held where it was then, as what moves there is.
+            const bool holds = i < beneath || held.contains(keys[i]);
             const bool keep = split ? holds && Contains(within, liveInHand.SquaresOver(pixels))
                                     : isSettled && holds && !liveInHand.Overlap(pixels);
             if (keep) {
                 keptInHand[i] = true;
-                if (i >= beneath || settledNow[i]) identityInHand.Add(keys[i]);
+                if (i >= beneath || (settledNow[i] && heldSettledBeneath.contains(keys[i]))) {
+                    identityInHand.Add(keys[i]);
+                }
                 if (split) {
                     identityInHand.Add(within);
                     liveInHand.Add(Bounds(within));
@@ -535,8 +539,11 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         plan.kept[i] = true;
         state.live = false;
         keptArea += Area(pixels);
-        // Beneath a veil, what moves is kept wherever it was when the layer was last drawn.
+        // Beneath a veil, what moves is kept wherever it was when the layer was last drawn; what is about to settle
+        // there is worth waiting for, as what settles one thing a frame, as tiles sliding in one after another, would
+        // have the picture taken in each.
         if (i >= beneath || settledNow[i]) identity.Add(keys[i]);
+        if (i < beneath && !settledNow[i] && IsSettled(state, false, kTakeWaits - 1)) settling = true;
     }
     const double copied = ground > 0 ? SquaresCovered(quads, plan.kept, size) : screen;
     if (keptArea - copied < kLeastSaving * screen) return nothingKept();
@@ -565,8 +572,10 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         }
         if (ground > 0) lastSheetTaken = thisFrame;
         held.clear();
+        heldSettledBeneath.clear();
         for (std::size_t i = ground; i < count; ++i) {
             if (plan.kept[i]) held.insert(keys[i]);
+            if (i < beneath && settledNow[i]) heldSettledBeneath.insert(keys[i]);
         }
     }
     takeDueSince = 0;

@@ -175,6 +175,7 @@ private:
     std::uint64_t takeDueSince = 0;          // The first frame of those in which a take due waits; 0 when none does.
     std::uint64_t keptIdentity = 0;          // Of the quads whose picture the texture holds; 0 when it holds none.
     std::unordered_set<std::uint64_t> held;  // The quads that the texture holds, drawn as a picture or a sheet.
+    std::unordered_set<std::uint64_t> heldSettledBeneath;  // Of those beneath a veil, the ones that had settled.
     std::unordered_map<std::uint64_t, Seen> seen, seenBefore;
     std::unordered_set<std::uint64_t> contents, contentsBefore;  // The pictures and glyphs shown in a frame.
     std::vector<std::uint8_t> showThrough;  // Of each pixel, what shows through a sheet being taken, out of 255.

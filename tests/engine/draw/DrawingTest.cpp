@@ -672,6 +672,35 @@ TEST_F(DrawingTest, BeneathAVeilWhatMovesIsKeptUntilSomethingChanges) {
     EXPECT_THAT(At(drifting.Position()), Shows(kRed));
 }
 
+// Beneath a pop-up's veil, what settles one thing a frame, as tiles sliding in one after another, has the picture taken
+// a few times, not once for each, and each shows where it came to rest once all have.
+TEST_F(DrawingTest, BeneathAVeilWhatSettlesOneThingAFrameHasThePictureTakenAFewTimes) {
+    constexpr int kTiles = 8, kStops = 30;
+    Object& canvas = AddCanvas();
+    AddHazedGround(canvas, 3);
+    std::vector<Object*> tiles;
+    for (int i = 0; i < kTiles; ++i) {
+        tiles.push_back(&canvas.AddChild("Tile").SetSize({80.f, 80.f}));
+        tiles.back()->Add<Image>(Picture(), kRed);
+    }
+    canvas.AddChild("Veil").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kBlack.WithAlpha(0.9f));
+    const auto place = [&](int i, int frame) {
+        return Vec2{-350.f + 100.f * float(i), -400.f + 4.f * float(std::min(frame, kStops + i))};
+    };
+    int takes = 0;
+    for (int frame = 0; frame < kStops + kTiles + 3 * int(KeptLayer::kSettleFrames); ++frame) {
+        for (int i = 0; i < kTiles; ++i) tiles[i]->SetLocalPosition(place(i, frame));
+        Draw();
+        // A take draws the ground, the hazes, the tiles and the veil; a copy, one screen.
+        if (frame > kStops && display->GetRenderer().ScreensCovered() > 3.0) ++takes;
+    }
+    EXPECT_LE(takes, 3);
+    for (int i = 0; i < kTiles; ++i) {
+        const Color shown = At(canvas.AddChild("Rest", place(i, kStops + kTiles)).Position());
+        EXPECT_GT(shown.r, 0.05f) << "tile " << i;
+    }
+}
+
 // What moves, drawn over the picture, goes on showing where it was when a veil comes over it, as it fades in.
 TEST_F(DrawingTest, WhatMovesWhereAVeilComesShowsBeneathIt) {
     Object& canvas = AddCanvas();
