@@ -32,7 +32,9 @@ inline Rect Bounds(const SDL_Rect& pixels) {
 //
 // Beneath a veil, a plain colour over all of the screen that darkens what lies below it as a pop-up's backdrop does,
 // the picture is kept as it was when the veil came: what moves there is not drawn again. It is drawn again when
-// something that stays there changes: a picture, a word or a colour that appears, goes or moves.
+// something that stays there changes: a picture, a word or a colour that appears, goes or moves. While more there is
+// about to settle, as tiles sliding in one after another, what has settled since is held as it was for a few frames
+// more, so that the picture is taken once for several of them.
 //
 // A sheet is taken at most so often, as it fills what it keeps twice over; until it may be taken again, what has
 // settled since it was taken is drawn live over it, for as long as it still holds all else that is kept. So it is, for
