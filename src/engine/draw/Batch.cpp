@@ -251,11 +251,10 @@ void Batch::Flush() {
 void Batch::EmitWithin(std::size_t i, const SDL_Rect& area, bool shadow) {
     SDL_Rect part{};
     if (!SDL_IntersectRect(&quads[i].clip, &area, &part)) return;
-    const Rect bounds = Bounds(part);
     KeptLayer::Quad quad = quads[i];
     quad.clip = part;
-    quad.pixels = {glm::max(quad.pixels.min, bounds.min), glm::min(quad.pixels.max, bounds.max)};
-    quad.shown = {glm::max(quad.shown.min, bounds.min), glm::min(quad.shown.max, bounds.max)};
+    // Within the part of its clip, what it covers there is what it covered.
+    PlaceWithin(quad, quads[i].shown);
     if (quad.shown.min.x >= quad.shown.max.x || quad.shown.min.y >= quad.shown.max.y) return;
     Emit(quad, ClipIndex(part), shadow);
 }
