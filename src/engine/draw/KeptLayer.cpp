@@ -384,12 +384,13 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
             if (moving > 0) changingOverGround.Add(quads[i].pixels);
         }
     }
-    // What has not settled just over the ground is drawn beneath the sheet too, as is what is added there: a sum that
-    // saturates over the ground is not a map of the form that a sheet holds.
+    // A picture is copied over all of the viewport; a sheet only in its squares that show.
+    const auto worthKeeping = [&](bool asSheet) { return settled >= (asSheet ? 0.0 : screen) + kLeastSaving * screen; };
     // A still ground is drawn live in every frame beneath the sheet, which is only worth it where no picture could be
     // kept without it.
-    const bool pictureWorthIt = settled >= screen + kLeastSaving * screen;
-    std::size_t ground = groundKnown && !(still > 0 && pictureWorthIt) ? moving : 0;
+    std::size_t ground = groundKnown && !(still > 0 && worthKeeping(false)) ? moving : 0;
+    // What has not settled just over the ground is drawn beneath the sheet too, as is what is added there: a sum that
+    // saturates over the ground is not a map of the form that a sheet holds.
     while (ground > 0 && ground < count && (!settledOverGround[ground] || quads[ground].blend == Blend::Additive)) {
         ++ground;
     }
@@ -430,8 +431,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         return nothingKept();
     }
     if (!intact) keptIdentity = 0;
-    // A picture is copied over all of the viewport; a sheet only in its squares that show.
-    if (!intact || settled < (ground > 0 ? 0.0 : screen) + kLeastSaving * screen) return nothingKept();
+    if (!intact || !worthKeeping(ground > 0)) return nothingKept();
 
     // What lies over a quad drawn live is drawn live too, so that both groups keep their order.
     plan.kept.assign(count, false);
