@@ -7,7 +7,7 @@ set(baked_pictures ${PROJECT_BINARY_DIR}/baked/pictures)
 set(palette ${picture_sources}/palette.svg)
 
 file(GLOB baker_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bake_pictures/*.cpp)
-add_executable(bake_pictures ${baker_sources})
+add_executable(bake_pictures ${baker_sources} ${PROJECT_SOURCE_DIR}/src/engine/draw/Fan.cpp)
 target_include_directories(bake_pictures PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(bake_pictures PRIVATE PkgConfig::PICTURE_BAKING)
 target_compile_features(bake_pictures PRIVATE cxx_std_20)

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <set>
 
 #include "engine/draw/BakedPicture.h"
+#include "engine/draw/Fan.h"
 #include "support/Programs.h"
 #include "support/TempFolder.h"
 
@@ -79,6 +81,33 @@ TEST_F(BakePicturesTest, KeepsOfEachPictureTheRectanglesThatCanShowAndMarksTheOp
         EXPECT_EQ(at(std::string("hen/") + picture, x, y), kind) << picture << " at " << x << ", " << y;
     }
     EXPECT_EQ(pictures["hen/tile"].hull.size(), 1u);
+}
+
+TEST_F(BakePicturesTest, MeasuresHowFarWhatShowsReachesAroundTheCentreWhereThatLeavesMuchOut) {
+    ASSERT_EQ(Bake(R"svg(
+        <g id="disc" data-box="-50 -50 100 100" data-density="1"><circle r="30"/></g>
+        <g id="spokes" data-box="-50 -50 100 100" data-density="1">
+          <path d="M0 0L48 -3L48 3ZM0 0L-3 48L3 48ZM0 0L-48 -3L-48 3ZM0 0L-3 -48L3 -48Z"/></g>
+        <g id="tile" data-box="-50 -50 100 100" data-density="1"><rect x="-50" y="-50" width="100" height="100"/></g>
+        <g id="panel" data-box="-50 -50 100 100" data-slice="10 10 10 10" data-density="1"><circle r="20"/></g>)svg")
+                  .exitCode,
+              0);
+    const std::vector<std::uint16_t>& disc = pictures["hen/disc"].reach;
+    ASSERT_EQ(disc.size(), std::size_t(kFanSectors));
+    // Its edge, and the pixel around it that filtering reads, rounded up: about 32 all round.
+    for (const std::uint16_t far : disc) EXPECT_TRUE(far >= 31 && far <= 35) << far;
+    const std::vector<std::uint16_t>& spokes = pictures["hen/spokes"].reach;
+    ASSERT_EQ(spokes.size(), std::size_t(kFanSectors));
+    // Between the spokes only what lies by the centre reaches into a sector.
+    EXPECT_GE(std::ranges::count_if(spokes, [](std::uint16_t far) { return far <= 10; }), kFanSectors / 2);
+    EXPECT_GE(*std::ranges::max_element(spokes), 49);
+    // Around each spoke, whichever way it points, a sector reaches its tip.
+    const int start = pictures["hen/spokes"].fanStart;
+    for (const double angle : {0.0, 0.5, 1.0, 1.5}) {
+        EXPECT_GE(spokes[std::size_t(FanSector(angle * std::numbers::pi, start))], 49) << angle;
+    }
+    EXPECT_TRUE(pictures["hen/tile"].reach.empty());
+    EXPECT_TRUE(pictures["hen/panel"].reach.empty());
 }
 
 TEST_F(BakePicturesTest, SpillsOntoFurtherPagesWithoutOverlap) {

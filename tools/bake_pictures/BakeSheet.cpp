@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "Baker.h"
 #include "Raster.h"
@@ -34,6 +35,8 @@ BakedPicture Bake(const Drawing& drawing, std::ostream& pixels) {
     picture.extruded = drawing.box || drawing.slice;
     picture.images.push_back(Append(pixels, raster, picture.extruded));
     picture.hull = raster.Hull(picture.extruded);
+    // A panel is drawn in slices, never whole.
+    if (!drawing.slice) std::tie(picture.reach, picture.fanStart) = raster.Reach();
     while (WantsReduction(raster, picture.images.size())) {
         raster = raster.Halved();
         picture.images.push_back(Append(pixels, raster, picture.extruded));

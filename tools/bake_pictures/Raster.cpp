@@ -7,10 +7,17 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <stdexcept>
+
+#include "engine/draw/Fan.h"
 
 namespace hf {
 namespace {
+
+// A pixel of at most this alpha may be left out: it changes what is behind it by at most that many levels, since its
+// colours, premultiplied, are no more than its alpha.
+constexpr std::uint32_t kUnseenAlpha = 2;
 
 constexpr double kLongestSide = 2880;  // Pixels. A larger picture is baked less densely.
 
@@ -136,20 +143,19 @@ Raster Raster::Halved() const {
     return half;
 }
 
+std::uint32_t Raster::AlphaAt(int x, int y, bool extrude) const {
+    const int nearX = std::clamp(x, 0, width - 1), nearY = std::clamp(y, 0, height - 1);
+    return extrude || (nearX == x && nearY == y) ? At(nearX, nearY) >> 24 : 0;
+}
+
 std::vector<HullRect> Raster::Hull(bool extrude) const {
-    // A pixel of at most this alpha may be left out: it changes what is behind it by at most that many levels, since
-    // its colours, premultiplied, are no more than its alpha.
-    constexpr std::uint32_t kUnseenAlpha = 2;
     // Cells are kept or left out whole: small ones hug the ink closely, and a large picture has larger ones, so that
     // its rectangles stay few. A cell takes in the pixels this far around it, which filtering the full size reads.
     const int cell = std::clamp(std::max(width, height) / 32, 4, 32);
     constexpr int kReach = 1;
     enum Kind : std::uint8_t { kUnseen, kTranslucent, kOpaque };
 
-    const auto alphaAt = [&](int x, int y) -> std::uint32_t {
-        const int nearX = std::clamp(x, 0, width - 1), nearY = std::clamp(y, 0, height - 1);
-        return extrude || (nearX == x && nearY == y) ? At(nearX, nearY) >> 24 : 0;
-    };
+    const auto alphaAt = [&](int x, int y) { return AlphaAt(x, y, extrude); };
     const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
     const auto kindOf = [&](int column, int row) {
         std::uint32_t least = 255, most = 0;
@@ -206,6 +212,91 @@ std::vector<std::uint8_t> Raster::Padded(int padding, bool extrude) const {
         }
     }
     return bytes;
+}
+
+}  // namespace hf
+
+namespace hf {
+
+std::pair<std::vector<std::uint16_t>, int> Raster::Reach() const {
+    // A pixel can show where filtering reads a pixel around it that is seen; beyond the edge, where the quad may take
+    // in a pixel of padding, the same holds of the pixels along it.
+    const int across = width + 2, down = height + 2;
+    std::vector<std::uint8_t> seen(std::size_t(across) * std::size_t(down), 0);
+    const auto shows = [&](int x, int y) -> std::uint8_t& {
+        return seen[std::size_t(y + 1) * std::size_t(across) + std::size_t(x + 1)];
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (AlphaAt(x, y, false) <= kUnseenAlpha) continue;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) shows(x + dx, y + dy) = 1;
+            }
+        }
+    }
+    const auto isSeen = [&](int x, int y) { return x >= -1 && y >= -1 && x <= width && y <= height && shows(x, y); };
+    // The farthest point of what shows within a sector lies on its outline, so only the pixels along it are measured:
+    // each with its farthest corner, in every sector that it spans.
+    struct Edge {
+        double reach, from, to;  // Its angles; from 0 to 2 pi around a pixel over the centre.
+    };
+    std::vector<Edge> edges;
+    const double centreX = width / 2.0, centreY = height / 2.0;
+    for (int y = -1; y <= height; ++y) {
+        for (int x = -1; x <= width; ++x) {
+            if (!isSeen(x, y)) continue;
+            bool edge = false;
+            for (int dy = -1; dy <= 1 && !edge; ++dy) {
+                for (int dx = -1; dx <= 1 && !edge; ++dx) edge = !isSeen(x + dx, y + dy);
+            }
+            if (!edge) continue;
+            // Its square, y up from the bottom left, about the centre.
+            const double left = x - centreX, right = left + 1.0, bottom = height - y - 1 - centreY, top = bottom + 1.0;
+            const double reach = std::sqrt(std::max(left * left, right * right) + std::max(bottom * bottom, top * top));
+            if (left <= 0.0 && right >= 0.0 && bottom <= 0.0 && top >= 0.0) {
+                edges.push_back({reach, 0.0, 2.0 * std::numbers::pi});
+                continue;
+            }
+            const double middle = std::atan2((bottom + top) / 2.0, (left + right) / 2.0);
+            double least = 0.0, most = 0.0;
+            for (const auto& [cx, cy] : {std::pair{left, bottom}, {right, bottom}, {left, top}, {right, top}}) {
+                const double off = std::remainder(std::atan2(cy, cx) - middle, 2.0 * std::numbers::pi);
+                least = std::min(least, off);
+                most = std::max(most, off);
+            }
+            edges.push_back({reach, middle + least, middle + most});
+        }
+    }
+    const Rect within{{-1.f, -1.f}, {float(width + 1), float(height + 1)}};
+    std::vector<std::uint16_t> best;
+    int bestStart = 0;
+    float leastArea = 0.9f * within.Size().x * within.Size().y;
+    for (int start = 0; start < kFanStarts; ++start) {
+        std::vector<double> farthest(kFanSectors, 0.0);
+        for (const Edge& edge : edges) {
+            if (edge.to - edge.from >= 2.0 * std::numbers::pi) {
+                for (double& far : farthest) far = std::max(far, edge.reach);
+                continue;
+            }
+            const int first = FanSector(edge.from, start), last = FanSector(edge.to, start);
+            for (int sector = first;; sector = (sector + 1) % kFanSectors) {
+                farthest[std::size_t(sector)] = std::max(farthest[std::size_t(sector)], edge.reach);
+                if (sector == last) break;
+            }
+        }
+        std::vector<std::uint16_t> reach(kFanSectors);
+        for (std::size_t sector = 0; sector < reach.size(); ++sector) {
+            reach[sector] = farthest[sector] > 0.0 ? std::uint16_t(std::ceil(farthest[sector] + 0.5)) : 0;
+        }
+        // Kept only where the finest fan leaves out a tenth of the picture or more.
+        const float area = MakeFan(reach, start, width, height, 1, within).area;
+        if (area < leastArea) {
+            leastArea = area;
+            best = std::move(reach);
+            bestStart = start;
+        }
+    }
+    return {best, bestStart};
 }
 
 }  // namespace hf

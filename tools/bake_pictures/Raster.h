@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Sheet.h"
@@ -24,6 +25,14 @@ struct Raster {
     // The rectangles that hold what can show of it, in cells of a few pixels, the opaque ones apart. Beyond its edge
     // it is clear, or with `extrude` repeats the edge.
     std::vector<HullRect> Hull(bool extrude) const;
+    // How far from its centre what filtering can make visible reaches, in pixels, rounded up, in each sector of its
+    // fan (see engine/draw/Fan.h), and the start of the sectors that hug it best. Empty where a fan would leave out
+    // too little to be worth drawing.
+    std::pair<std::vector<std::uint16_t>, int> Reach() const;
+
+private:
+    // The alpha of a pixel, beyond the edge clear or with `extrude` the edge's.
+    std::uint32_t AlphaAt(int x, int y, bool extrude) const;
 };
 
 }  // namespace hf

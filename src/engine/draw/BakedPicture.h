@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -52,6 +53,10 @@ struct BakedPicture {
     std::vector<BakedImage> images;
     // What shows of it. Empty: draw the whole rectangle.
     std::vector<HullRect> hull;
+    // How far what shows reaches from the centre of its full-size image, in its pixels, in each sector of its fan
+    // (engine/draw/Fan.h), from its start. Empty where a fan would leave out little.
+    std::vector<std::uint16_t> reach;
+    int fanStart = 0;
 
     std::string Sheet() const { return name.substr(0, name.find('/')); }
 };
@@ -69,6 +74,8 @@ inline std::ostream& operator<<(std::ostream& out, const BakedPicture& picture) 
     for (const HullRect& rect : picture.hull) {
         out << ' ' << rect.left << ' ' << rect.top << ' ' << rect.right << ' ' << rect.bottom << ' ' << rect.opaque;
     }
+    out << ' ' << picture.reach.size() << ' ' << picture.fanStart;
+    for (std::uint16_t far : picture.reach) out << ' ' << far;
     return out << '\n';
 }
 
@@ -89,6 +96,9 @@ inline std::istream& operator>>(std::istream& in, BakedPicture& picture) {
         if (!(in >> rect.left >> rect.top >> rect.right >> rect.bottom >> rect.opaque)) break;
         picture.hull.push_back(rect);
     }
+    picture.reach.clear();
+    in >> count >> picture.fanStart;
+    for (std::uint16_t far = 0; count > 0 && in >> far; --count) picture.reach.push_back(far);
     return in;
 }
 

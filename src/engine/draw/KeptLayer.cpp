@@ -343,22 +343,23 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         states[i]->order = i;
         settledNow[i] = IsSettled(*states[i], false);
         settledOverGround[i] = IsSettled(*states[i], true);
-        if (i < beneath || settledNow[i]) settled += Area(quads[i].pixels);
-        if (i < beneath || settledOverGround[i]) settledWithGround += Area(quads[i].pixels);
+        if (i < beneath || settledNow[i]) settled += Area(quads[i].pixels) * quads[i].fill;
+        if (i < beneath || settledOverGround[i]) settledWithGround += Area(quads[i].pixels) * quads[i].fill;
         // What changes beneath a veil shows as it was, and does not make the screen new.
-        if (i >= beneath && states[i]->since == frame) newArea += Area(quads[i].shown);
+        if (i >= beneath && states[i]->since == frame) newArea += Area(quads[i].shown) * quads[i].fill;
         contents.insert(content.Value());
-        if (i >= beneath && !contentsBefore.contains(content.Value())) freshArea += Area(quads[i].shown);
+        if (i >= beneath && !contentsBefore.contains(content.Value()))
+            freshArea += Area(quads[i].shown) * quads[i].fill;
         if (!groundKnown) {
             // What changed in this frame at the bottom may lie over what is opaque and stays, as rushing stars over a
             // still sky: that is ground too.
             const bool changed = states[i]->since == frame;
             if (beneath == 0 && (changed || (moving == 0 && i == still && quads[i].blend == Blend::Opaque))) {
                 if (changed) {
-                    movingArea += Area(quads[i].shown);
+                    movingArea += Area(quads[i].shown) * quads[i].fill;
                     moving = i + 1;
                 } else {
-                    stillArea += Area(quads[i].shown);
+                    stillArea += Area(quads[i].shown) * quads[i].fill;
                     ++still;
                 }
                 continue;
@@ -517,7 +518,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
             plan.within[i] = within;
             state.live = true;
             live.Add(Bounds(within));
-            keptArea += Area(pixels) - Area(within);
+            keptArea += (Area(pixels) - Area(within)) * quads[i].fill;
             identity.Add(keys[i]).Add(within);
             continue;
         }
@@ -538,7 +539,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         }
         plan.kept[i] = true;
         state.live = false;
-        keptArea += Area(pixels);
+        keptArea += Area(pixels) * quads[i].fill;
         // Beneath a veil, what moves is kept wherever it was when the layer was last drawn; what is about to settle
         // there is worth waiting for, as what settles one thing a frame, as tiles sliding in one after another, would
         // have the picture taken in each.

@@ -49,6 +49,7 @@ public:
         std::array<Vec2, 4> shares{};  // The corners' texture coordinates in shares of that.
         Rect pixels;                   // What it can change: its bounds, a pixel wider, within its clip.
         Rect shown;                    // What it covers: its bounds within its clip.
+        float fill = 1.f;              // The share of those that its two triangles fill: 1 if it is upright.
         SDL_Rect clip{};
         Blend blend = Blend::Normal;
         bool nearest = false;  // Sampling the nearest texel shows what filtering would.

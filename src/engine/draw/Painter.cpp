@@ -131,6 +131,48 @@ bool Painter::DrawHull(const PictureData& data, const Part& part, Blend blend, c
     return true;
 }
 
+bool Painter::DrawFan(const PictureData& data, const Part& part, Blend blend, const Sampling& sampling) {
+    const auto& [uv, transform, area, color] = part;
+    // Of its reductions and of a part of it, what shows is not measured.
+    if (data.baked.reach.empty() || blend == Blend::Opaque || sampling.level > 0) return false;
+    if (uv.min.x > 0.f || uv.min.y > 0.f || uv.max.x < 1.f || uv.max.y < 1.f) return false;
+    const BakedImage& full = data.baked.images[0];
+    const Vec2 texels(float(full.width), float(full.height));
+    // From the picture's pixels, y up from its bottom left, to the part's space.
+    const auto inArea = [&](Vec2 at) { return area.min + (at / texels - uv.min) / uv.Size() * area.Size(); };
+    const Transform placed = view * transform;
+    const Vec2 origin = placed.Point(inArea({})), across = placed.Point(inArea({1.f, 0.f})) - origin,
+               up = placed.Point(inArea({0.f, 1.f})) - origin;
+    // Pixels of the viewport to one of the picture, and to a length of one.
+    const float stretch = std::abs(across.x * up.y - across.y * up.x), scale = std::sqrt(stretch);
+    if (!(stretch > 0.f)) return false;
+    const Rect within{uv.min * texels, uv.max * texels};
+    const Vec2 side = within.Size();
+    float least = stretch * side.x * side.y + kSeamCost * scale * glm::length(side);
+    int best = 0;
+    for (const int merge : {1, 2, 3, 4, 6, 12}) {
+        const FanShape& fan = data.Fan(merge, within);
+        const float cost = stretch * fan.area + kSeamCost * scale * fan.seams;
+        if (!fan.quads.empty() && cost < least) {
+            least = cost;
+            best = merge;
+        }
+    }
+    if (best == 0) return false;
+    std::optional<Region> region;
+    for (const std::array<Vec2, 4>& corners : data.Fan(best, within).quads) {
+        Quad quad;
+        for (std::size_t i = 0; i < quad.size(); ++i) {
+            quad[i] = {transform.Point(inArea(corners[i])), corners[i] / texels, color};
+        }
+        const Quad pixels = InPixels(quad);
+        if (!IsVisibleInPixels(BoundsOf(pixels))) continue;
+        if (!region) region = batch.textures.Locate(data, sampling.level);
+        Emit(*region, pixels, blend, sampling.nearest);
+    }
+    return true;
+}
+
 void Painter::DrawQuad(Picture picture, const Quad& corners, Blend blend) {
     DrawCorners(picture, corners, blend, nullptr);
 }
@@ -144,7 +186,7 @@ void Painter::DrawCorners(Picture picture, const Quad& corners, Blend blend, con
     // Every texel that plain white can read is alike.
     if (data.baked.images.empty()) return Emit(batch.textures.White(), pixels, blend, true, true);
     const Sampling sampling = SamplingFor(data, corners, pixels);
-    if (part && DrawHull(data, *part, blend, sampling)) return;
+    if (part && (DrawHull(data, *part, blend, sampling) || DrawFan(data, *part, blend, sampling))) return;
     Emit(batch.textures.Locate(data, sampling.level), pixels, blend, sampling.nearest);
 }
 

@@ -89,6 +89,9 @@ private:
     // Draws the hull of the part, as `DrawPart` does, at the sampling chosen for the whole. False if it is to be drawn
     // whole.
     bool DrawHull(const PictureData& data, const Part& part, Blend blend, const Sampling& sampling);
+    // Draws the part, when it is the whole picture, as the triangles of its fan, where they cost less to fill than the
+    // quad, seams counted. False if it is to be drawn whole.
+    bool DrawFan(const PictureData& data, const Part& part, Blend blend, const Sampling& sampling);
     // The corners in viewport pixels, y down, their texture coordinates still shares of the picture.
     Quad InPixels(const Quad& corners) const;
     // The texture coordinates of a quad's shares of the picture, on its page.

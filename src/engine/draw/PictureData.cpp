@@ -57,6 +57,18 @@ PictureIndex ReadIndex() {
 
 }  // namespace
 
+const FanShape& PictureData::Fan(int merge, const Rect& within) const {
+    if (within.min != fansWithin.min || within.max != fansWithin.max) {
+        fans.clear();
+        fansWithin = within;
+    }
+    const auto made = std::ranges::find(fans, merge, &std::pair<int, FanShape>::first);
+    if (made != fans.end()) return made->second;
+    const BakedImage& full = baked.images.at(0);
+    return fans.emplace_back(merge, MakeFan(baked.reach, baked.fanStart, full.width, full.height, merge, within))
+        .second;
+}
+
 const PictureIndex& PictureIndex::Get() {
     static const PictureIndex index = ReadIndex();
     return index;

@@ -7,6 +7,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/draw/BakedPicture.h"
+#include "engine/draw/Fan.h"
 
 namespace hf {
 
@@ -32,8 +33,15 @@ struct PictureData {
     bool opaque = false;
 
     std::size_t PageOf(std::size_t level) const { return level == 0 ? page : reducedPage; }
+    // Its fan with `merge` sectors as one, cut to `within` of its full size's pixels, y up; made on first use, and
+    // good until the next call.
+    const FanShape& Fan(int merge, const Rect& within) const;
     // The padded, premultiplied RGBA pixels of one of its images.
     std::vector<std::uint8_t> ReadPixels(std::size_t level) const;
+
+    // What `Fan` made, for one rectangle at a time.
+    mutable std::vector<std::pair<int, FanShape>> fans{};
+    mutable Rect fansWithin{};
 };
 
 // The index of the baked pictures, read on first use.

@@ -806,10 +806,12 @@ TEST_F(DrawingTest, AnUprightPictureShowsAsItDidWholeWhileFillingOnlyWhatCanShow
     const Screenshot upright = shot;
     const double covered = display->GetRenderer().ScreensCovered() - 1.0;
 
-    // Turned half round, it is drawn as one quad, and shows the same turned about the viewport's centre.
+    // Turned half round, it is drawn as the sectors of its fan, which hug it less closely than its rectangles, and
+    // shows the same turned about the viewport's centre.
     stars.SetLocalRotation(180.f);
     Draw();
-    EXPECT_LT(covered, 0.5 * (display->GetRenderer().ScreensCovered() - 1.0));
+    const double turned = display->GetRenderer().ScreensCovered();
+    EXPECT_LT(covered, 0.5 * (turned - 1.0));
     int worst = 0;
     for (int y = 0; y < viewport.height; ++y) {
         for (int x = 0; x < viewport.width; ++x) {
@@ -825,7 +827,7 @@ TEST_F(DrawingTest, AnUprightPictureShowsAsItDidWholeWhileFillingOnlyWhatCanShow
     // An opaque sky over the whole viewport hides the clear, and the bars beside it are still cleared.
     canvas.AddChild("Sky").Stretch().Add<Image>("title/sky").keepAspect = false;
     Draw();
-    EXPECT_NEAR(display->GetRenderer().ScreensCovered(), 3.0, 0.6);
+    EXPECT_NEAR(display->GetRenderer().ScreensCovered(), turned + 1.0, 0.1);
     EXPECT_THAT(shot.At(viewport.left - 1, 9), Shows(Color::Bytes(0x07, 0x05, 0x18)));
     EXPECT_THAT(shot.At(viewport.left, 9), testing::Not(Shows(Color::Bytes(0x07, 0x05, 0x18))));
 
@@ -836,6 +838,56 @@ TEST_F(DrawingTest, AnUprightPictureShowsAsItDidWholeWhileFillingOnlyWhatCanShow
     EXPECT_LT(display->GetRenderer().ScreensCovered(), 1.1);
     EXPECT_LE(Difference(shot, live), 2);
     EXPECT_THAT(shot.At(viewport.left - 1, 9), Shows(Color::Bytes(0x07, 0x05, 0x18)));
+}
+
+// Draws its picture over its rectangle as one quad, as the painter does a picture that it has no fan for.
+struct WholeQuad : Drawable {
+    Picture picture;
+    Color color = kWhite;
+    void Draw(Painter& painter) override {
+        const Transform world = object.World();
+        const Rect area = object.LocalRect();
+        painter.DrawQuad(picture, {{{world.Point(area.min), {0.f, 0.f}, color},
+                                    {world.Point({area.max.x, area.min.y}), {1.f, 0.f}, color},
+                                    {world.Point(area.max), {1.f, 1.f}, color},
+                                    {world.Point({area.min.x, area.max.y}), {0.f, 1.f}, color}}});
+    }
+};
+
+TEST_F(DrawingTest, AStarOrAGlowDrawnAsItsFanShowsAsItDidWholeWhileFillingLess) {
+    struct Case {
+        const char* picture;
+        Vec2 size;
+        float rotation;
+        double mostShare;  // Of what the whole quad covers.
+    };
+    for (const auto& [name, size, rotation, mostShare] :
+         {Case{"kit/rays", {1400.f, 1400.f}, 20.f, 0.8}, Case{"kit/rays", {1100.f, 1500.f}, -80.f, 0.8},
+          Case{"kit/rays", {700.f, 700.f}, 5.f, 0.9}, Case{"kit/glow", {1000.f, 1000.f}, 0.f, 0.95},
+          Case{"kit/glow", {540.f, 220.f}, 33.f, 1.0}, Case{"kit/glow", {30.f, 30.f}, 10.f, 1.0}}) {
+        SCOPED_TRACE(std::string(name) + " at " + std::to_string(size.x) + " by " + std::to_string(size.y));
+        Object& canvas = AddCanvas();
+        canvas.AddChild("Backdrop").Stretch().Add<Image>(Picture(), Color{0.2f, 0.1f, 0.3f});
+        Object& fanned = canvas.AddChild("Fanned", {13.3f, -7.7f}).SetSize(size).SetLocalRotation(rotation);
+        Image& image = fanned.Add<Image>(Picture(name), kGreen.WithAlpha(0.9f));
+        image.keepAspect = false;
+        Object& whole = canvas.AddChild("Whole", {13.3f, -7.7f}).SetSize(size).SetLocalRotation(rotation);
+        WholeQuad& quad = whole.Add<WholeQuad>();
+        quad.picture = Picture(name);
+        quad.color = kGreen.WithAlpha(0.9f);
+
+        whole.SetActive(false);
+        Draw();
+        const Screenshot asFan = shot;
+        const double fanCovered = display->GetRenderer().ScreensCovered() - 1.0;
+        fanned.SetActive(false);
+        whole.SetActive(true);
+        Draw();
+        const double wholeCovered = display->GetRenderer().ScreensCovered() - 1.0;
+        EXPECT_LE(Difference(asFan, shot), 2);
+        EXPECT_LE(fanCovered, mostShare * wholeCovered + 1e-6) << fanCovered << " against " << wholeCovered;
+        canvas.Destroy();
+    }
 }
 
 TEST_F(DrawingTest, OnlyAtItsFullSizeDoesAPictureThatLetsThroughKeepToItsHull) {
