@@ -38,24 +38,20 @@ SDL_BlendMode StraightBlending(Blend blend) {
     }
 }
 
-// What a quad of these pixel bounds can change, a pixel wider for the rounding of its edges, and what it covers, within
-// its clip.
+// What a quad of these pixel bounds can change, a pixel wider for the rounding of its edges, what it covers, within its
+// clip, and the share of that which its two triangles fill: less than all where it is turned, or a sliver of a fan.
 void PlaceWithin(KeptLayer::Quad& quad, const Rect& pixels) {
     const Rect clip = Bounds(quad.clip);
     quad.pixels = {glm::max(pixels.min - 1.f, clip.min), glm::min(pixels.max + 1.f, clip.max)};
     quad.shown = {glm::max(pixels.min, clip.min), glm::min(pixels.max, clip.max)};
-}
-
-// What a quad's two triangles cover within its bounds in its clip: less than those where it is turned, or a sliver of a
-// fan.
-double Covered(const KeptLayer::Quad& quad) {
-    const Rect& shown = quad.shown;
-    const double bounds = double(std::max(0.f, shown.Size().x)) * double(std::max(0.f, shown.Size().y));
+    quad.fill = 1.f;
+    const Vec2 size = quad.shown.Size();
     std::array<Vec2, 4> corners;
     for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = quad.corners[i].position;
     const bool upright = corners[0].x == corners[3].x && corners[1].x == corners[2].x && corners[0].y == corners[1].y &&
                          corners[2].y == corners[3].y;
-    return upright ? bounds : AreaWithin(corners, shown);
+    if (upright || !(size.x > 0.f && size.y > 0.f)) return;
+    quad.fill = float(std::min(1.0, AreaWithin(corners, quad.shown) / (double(size.x) * double(size.y))));
 }
 
 // Cuts out of an upright quad of one colour the bands of rows that `hidden` covers all across, as opaque pieces of a
@@ -186,15 +182,13 @@ void Batch::Add(const Region& region, const std::array<Painter::Corner, 4>& corn
                          .solid = solid};
     PlaceWithin(quad, pixels);
     if (quad.pixels.min.x >= quad.pixels.max.x || quad.pixels.min.y >= quad.pixels.max.y) return;
-    const double bounds = double(quad.shown.Size().x) * double(quad.shown.Size().y);
-    if (bounds > 0.0) quad.fill = float(std::min(1.0, Covered(quad) / bounds));
     quads.push_back(quad);
     quadClips.push_back(clip);
 }
 
 void Batch::Emit(const KeptLayer::Quad& quad, std::size_t quadClip, bool shadow) {
     const Rect& shown = quad.shown;
-    pixelsCovered += Covered(quad);
+    pixelsCovered += double(std::max(0.f, shown.Size().x)) * double(std::max(0.f, shown.Size().y)) * quad.fill;
     // An opaque quad is upright, so its bounds are what it covers.
     if (quad.blend == Blend::Opaque && shown.min.x <= 0.f && shown.max.x >= viewportSize.x) opaqueRows.push_back(shown);
 
