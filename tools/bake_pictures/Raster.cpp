@@ -18,6 +18,8 @@ namespace {
 // A pixel of at most this alpha may be left out: it changes what is behind it by at most that many levels, since its
 // colours, premultiplied, are no more than its alpha.
 constexpr std::uint32_t kUnseenAlpha = 2;
+// How many pixels around a point filtering the full size reads.
+constexpr int kReach = 1;
 
 constexpr double kLongestSide = 2880;  // Pixels. A larger picture is baked less densely.
 
@@ -143,19 +145,16 @@ Raster Raster::Halved() const {
     return half;
 }
 
-std::uint32_t Raster::AlphaAt(int x, int y, bool extrude) const {
-    const int nearX = std::clamp(x, 0, width - 1), nearY = std::clamp(y, 0, height - 1);
-    return extrude || (nearX == x && nearY == y) ? At(nearX, nearY) >> 24 : 0;
-}
-
 std::vector<HullRect> Raster::Hull(bool extrude) const {
     // Cells are kept or left out whole: small ones hug the ink closely, and a large picture has larger ones, so that
-    // its rectangles stay few. A cell takes in the pixels this far around it, which filtering the full size reads.
+    // its rectangles stay few. A cell takes in the pixels around it that filtering the full size reads.
     const int cell = std::clamp(std::max(width, height) / 32, 4, 32);
-    constexpr int kReach = 1;
     enum Kind : std::uint8_t { kUnseen, kTranslucent, kOpaque };
 
-    const auto alphaAt = [&](int x, int y) { return AlphaAt(x, y, extrude); };
+    const auto alphaAt = [&](int x, int y) -> std::uint32_t {
+        const int nearX = std::clamp(x, 0, width - 1), nearY = std::clamp(y, 0, height - 1);
+        return extrude || (nearX == x && nearY == y) ? At(nearX, nearY) >> 24 : 0;
+    };
     const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
     const auto kindOf = [&](int column, int row) {
         std::uint32_t least = 255, most = 0;
@@ -214,27 +213,25 @@ std::vector<std::uint8_t> Raster::Padded(int padding, bool extrude) const {
     return bytes;
 }
 
-}  // namespace hf
-
-namespace hf {
-
 std::pair<std::vector<std::uint16_t>, int> Raster::Reach() const {
     // A pixel can show where filtering reads a pixel around it that is seen; beyond the edge, where the quad may take
     // in a pixel of padding, the same holds of the pixels along it.
-    const int across = width + 2, down = height + 2;
+    const int across = width + 2 * kReach, down = height + 2 * kReach;
     std::vector<std::uint8_t> seen(std::size_t(across) * std::size_t(down), 0);
     const auto shows = [&](int x, int y) -> std::uint8_t& {
-        return seen[std::size_t(y + 1) * std::size_t(across) + std::size_t(x + 1)];
+        return seen[std::size_t(y + kReach) * std::size_t(across) + std::size_t(x + kReach)];
     };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (AlphaAt(x, y, false) <= kUnseenAlpha) continue;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) shows(x + dx, y + dy) = 1;
+            if ((At(x, y) >> 24) <= kUnseenAlpha) continue;
+            for (int dy = -kReach; dy <= kReach; ++dy) {
+                for (int dx = -kReach; dx <= kReach; ++dx) shows(x + dx, y + dy) = 1;
             }
         }
     }
-    const auto isSeen = [&](int x, int y) { return x >= -1 && y >= -1 && x <= width && y <= height && shows(x, y); };
+    const auto isSeen = [&](int x, int y) {
+        return x >= -kReach && y >= -kReach && x < width + kReach && y < height + kReach && shows(x, y);
+    };
     // The farthest point of what shows within a sector lies on its outline, so only the pixels along it are measured:
     // each with its farthest corner, in every sector that it spans.
     struct Edge {
@@ -242,8 +239,8 @@ std::pair<std::vector<std::uint16_t>, int> Raster::Reach() const {
     };
     std::vector<Edge> edges;
     const double centreX = width / 2.0, centreY = height / 2.0;
-    for (int y = -1; y <= height; ++y) {
-        for (int x = -1; x <= width; ++x) {
+    for (int y = -kReach; y < height + kReach; ++y) {
+        for (int x = -kReach; x < width + kReach; ++x) {
             if (!isSeen(x, y)) continue;
             bool edge = false;
             for (int dy = -1; dy <= 1 && !edge; ++dy) {

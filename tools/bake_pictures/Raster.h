@@ -29,10 +29,6 @@ struct Raster {
     // fan (see engine/draw/Fan.h), and the start of the sectors that hug it best. Empty where a fan would leave out
     // too little to be worth drawing.
     std::pair<std::vector<std::uint16_t>, int> Reach() const;
-
-private:
-    // The alpha of a pixel, beyond the edge clear or with `extrude` the edge's.
-    std::uint32_t AlphaAt(int x, int y, bool extrude) const;
 };
 
 }  // namespace hf
