@@ -9,18 +9,18 @@
 namespace hf {
 namespace {
 
-// How many of the fan's triangles hold the point well inside them.
-int Holding(const FanShape& fan, glm::dvec2 point) {
+// How many of the fan's triangles hold the point, more than `inside` within each (a share of it, from each edge),
+// leaving out those of less than `flat` twice their area.
+int Holding(const FanShape& fan, glm::dvec2 point, double inside = 1e-6, double flat = 1e-9) {
     const auto cross = [](glm::dvec2 a, glm::dvec2 b) { return a.x * b.y - a.y * b.x; };
     int holding = 0;
     for (const auto& quad : fan.quads) {
         for (const auto& [a, b, c] : {std::array{quad[0], quad[1], quad[2]}, std::array{quad[0], quad[2], quad[3]}}) {
             const glm::dvec2 pa(a), pb(b), pc(c);
             const double whole = cross(pb - pa, pc - pa);
-            if (std::abs(whole) < 1e-9) continue;
+            if (std::abs(whole) < flat) continue;
             const double u = cross(pb - point, pc - point) / whole, v = cross(pc - point, pa - point) / whole;
-            constexpr double kInside = 1e-6;
-            if (u > kInside && v > kInside && 1.0 - u - v > kInside) ++holding;
+            if (u > inside && v > inside && 1.0 - u - v > inside) ++holding;
         }
     }
     return holding;
@@ -87,7 +87,6 @@ TEST(FanTest, HoldsWhatReachesOutInEachSectorOnceWithinItsRectangleAndLeavesTheR
 // Of each of these baked pictures, every point at which filtering reads a pixel that shows lies in its fan, cut to the
 // picture or to it and the pixel of padding around it, at every merge.
 TEST(FanTest, HoldsAllThatCanShowOfBakedPictures) {
-    const auto cross = [](glm::dvec2 a, glm::dvec2 b) { return a.x * b.y - a.y * b.x; };
     for (const char* name : {"kit/rays", "kit/glow", "title/ship", "title/logo", "mama/armR"}) {
         SCOPED_TRACE(name);
         const PictureData& data = PictureIndex::Get().pictures.at(name);
@@ -105,19 +104,8 @@ TEST(FanTest, HoldsAllThatCanShowOfBakedPictures) {
              {Rect{{-1.f, -1.f}, {width + 1.f, height + 1.f}}, Rect{{}, {float(width), float(height)}}}) {
             for (const int merge : {1, 2, 3, 4, 6, 12}) {
                 const FanShape fan = MakeFan(data.baked.reach, data.baked.fanStart, width, height, merge, within);
-                const auto holds = [&](glm::dvec2 p) {
-                    return std::ranges::any_of(fan.quads, [&](const std::array<Vec2, 4>& quad) {
-                        for (const auto& [a, b, c] :
-                             {std::array{quad[0], quad[1], quad[2]}, std::array{quad[0], quad[2], quad[3]}}) {
-                            const glm::dvec2 pa(a), pb(b), pc(c);
-                            const double whole = cross(pb - pa, pc - pa);
-                            if (std::abs(whole) < 1e-12) continue;
-                            const double u = cross(pb - p, pc - p) / whole, v = cross(pc - p, pa - p) / whole;
-                            if (u >= -1e-9 && v >= -1e-9 && 1.0 - u - v >= -1e-9) return true;
-                        }
-                        return false;
-                    });
-                };
+                // On an edge counts as held.
+                const auto holds = [&](glm::dvec2 p) { return Holding(fan, p, -1e-9, 1e-12) > 0; };
                 int missed = 0;
                 for (int y = 0; y < height; ++y) {
                     for (int x = 0; x < width; ++x) {
