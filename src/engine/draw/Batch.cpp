@@ -46,11 +46,9 @@ void PlaceWithin(KeptLayer::Quad& quad, const Rect& pixels) {
     quad.shown = {glm::max(pixels.min, clip.min), glm::min(pixels.max, clip.max)};
     quad.fill = 1.f;
     const Vec2 size = quad.shown.Size();
+    if (IsUpright(quad.corners) || !(size.x > 0.f && size.y > 0.f)) return;
     std::array<Vec2, 4> corners;
     for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = quad.corners[i].position;
-    const bool upright = corners[0].x == corners[3].x && corners[1].x == corners[2].x && corners[0].y == corners[1].y &&
-                         corners[2].y == corners[3].y;
-    if (upright || !(size.x > 0.f && size.y > 0.f)) return;
     quad.fill = float(std::min(1.0, AreaWithin(corners, quad.shown) / (double(size.x) * double(size.y))));
 }
 

@@ -109,13 +109,8 @@ bool IsVeil(const KeptLayer::Quad& quad, Vec2 size) {
         }
     }
     // Upright, and over the whole viewport.
-    const auto& c = quad.corners;
-    const bool upright = (c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x &&
-                          c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y) ||
-                         (c[0].position.y == c[3].position.y && c[1].position.y == c[2].position.y &&
-                          c[0].position.x == c[1].position.x && c[2].position.x == c[3].position.x);
-    return upright && quad.pixels.min.x <= 0.f && quad.pixels.min.y <= 0.f && quad.pixels.max.x >= size.x &&
-           quad.pixels.max.y >= size.y;
+    return IsUpright(quad.corners) && quad.pixels.min.x <= 0.f && quad.pixels.min.y <= 0.f &&
+           quad.pixels.max.x >= size.x && quad.pixels.max.y >= size.y;
 }
 
 }  // namespace
@@ -346,10 +341,12 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         if (i < beneath || settledNow[i]) settled += Area(quads[i].pixels) * quads[i].fill;
         if (i < beneath || settledOverGround[i]) settledWithGround += Area(quads[i].pixels) * quads[i].fill;
         // What changes beneath a veil shows as it was, and does not make the screen new.
-        if (i >= beneath && states[i]->since == frame) newArea += Area(quads[i].shown) * quads[i].fill;
+        // Of that, what shows a picture or a glyph that the last frame did not; what has not changed showed it then.
         contents.insert(content.Value());
-        if (i >= beneath && !contentsBefore.contains(content.Value()))
-            freshArea += Area(quads[i].shown) * quads[i].fill;
+        if (i >= beneath && states[i]->since == frame) {
+            newArea += Area(quads[i].shown) * quads[i].fill;
+            if (!contentsBefore.contains(content.Value())) freshArea += Area(quads[i].shown) * quads[i].fill;
+        }
         if (!groundKnown) {
             // What changed in this frame at the bottom may lie over what is opaque and stays, as rushing stars over a
             // still sky: that is ground too.

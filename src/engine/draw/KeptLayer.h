@@ -18,6 +18,13 @@ inline Rect Bounds(const SDL_Rect& pixels) {
     return {{float(pixels.x), float(pixels.y)}, {float(pixels.x + pixels.w), float(pixels.y + pixels.h)}};
 }
 
+// Whether a quad's corners, in order around it from any of them, make an upright rectangle.
+inline bool IsUpright(const std::array<Painter::Corner, 4>& corners) {
+    const auto at = [&](std::size_t i) { return corners[i].position; };
+    return (at(0).x == at(3).x && at(1).x == at(2).x && at(0).y == at(1).y && at(2).y == at(3).y) ||
+           (at(0).y == at(3).y && at(1).y == at(2).y && at(0).x == at(1).x && at(2).x == at(3).x);
+}
+
 // What a frame draws that has stayed the same for a while, from the ground up, kept as a picture of the viewport and
 // copied each frame, so that only what moves is filled again. A quad is known by all that it shows: the picture, glyph
 // or white and the part of it, corners, colours, blending and clip, so any change at all, a label's words, a price, a

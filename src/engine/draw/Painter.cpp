@@ -21,6 +21,11 @@ Quad QuadOf(const Rect& uv, const Transform& transform, const Rect& area, Color 
              {transform.Point({area.min.x, area.max.y}), {uv.min.x, uv.max.y}, color}}};
 }
 
+// Where a share of the picture lies in `area`, over which its part `uv` is stretched.
+Vec2 InArea(const Rect& uv, const Rect& area, Vec2 share) {
+    return area.min + (share - uv.min) / uv.Size() * area.Size();
+}
+
 Rect BoundsOf(const Quad& quad) {
     Rect bounds{quad[0].position, quad[0].position};
     for (const auto& corner : quad)
@@ -121,8 +126,7 @@ bool Painter::DrawHull(const PictureData& data, const Part& part, Blend blend, c
                            rect.top == 0 ? kBeyond : 1.f - float(rect.top) / height}};
         const Rect piece{glm::max(shares.min, uv.min), glm::min(shares.max, uv.max)};
         if (piece.min.x >= piece.max.x || piece.min.y >= piece.max.y) continue;
-        const Rect pieceArea{area.min + (piece.min - uv.min) / uv.Size() * area.Size(),
-                             area.min + (piece.max - uv.min) / uv.Size() * area.Size()};
+        const Rect pieceArea{InArea(uv, area, piece.min), InArea(uv, area, piece.max)};
         const Quad pixels = InPixels(QuadOf(piece, transform, pieceArea, color));
         if (!IsVisibleInPixels(BoundsOf(pixels))) continue;
         if (!region) region = batch.textures.Locate(data, sampling.level);
@@ -139,7 +143,7 @@ bool Painter::DrawFan(const PictureData& data, const Part& part, Blend blend, co
     const BakedImage& full = data.baked.images[0];
     const Vec2 texels(float(full.width), float(full.height));
     // From the picture's pixels, y up from its bottom left, to the part's space.
-    const auto inArea = [&](Vec2 at) { return area.min + (at / texels - uv.min) / uv.Size() * area.Size(); };
+    const auto inArea = [&](Vec2 at) { return InArea(uv, area, at / texels); };
     const Transform placed = view * transform;
     const Vec2 origin = placed.Point(inArea({})), across = placed.Point(inArea({1.f, 0.f})) - origin,
                up = placed.Point(inArea({0.f, 1.f})) - origin;
