@@ -52,9 +52,60 @@ void PlaceWithin(KeptLayer::Quad& quad, const Rect& pixels) {
     quad.fill = float(std::min(1.0, AreaWithin(corners, quad.shown) / (double(size.x) * double(size.y))));
 }
 
-// Cuts out of an upright quad of one colour the bands of rows that `hidden` covers all across, as opaque pieces of a
-// sheet drawn over it do, into `parts`. False where it is to be drawn whole: it is not such a quad, nothing of it is
-// hidden, or cutting it in two or more would cost more in seams than it saves.
+// The rectangles of `area` that `cuts`, which lie within it apart from one another, leave, top down: in each band of
+// rows between two of their edges, the runs that show lengthen those above that run alike, as a sheet's pieces do.
+std::vector<Rect> Uncut(const Rect& area, const std::vector<Rect>& cuts) {
+    std::vector<float> rows{area.min.y, area.max.y};
+    for (const Rect& cut : cuts) rows.insert(rows.end(), {cut.min.y, cut.max.y});
+    std::ranges::sort(rows);
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<Rect> shows;
+    std::vector<std::size_t> open, stillOpen;
+    std::vector<std::pair<float, float>> across;
+    for (std::size_t band = 0; band + 1 < rows.size(); ++band) {
+        const float top = rows[band], bottom = rows[band + 1];
+        // Each cut spans the band or misses it, as the band's edges are all of theirs.
+        across.clear();
+        for (const Rect& cut : cuts) {
+            if (cut.min.y <= top && cut.max.y >= bottom) across.emplace_back(cut.min.x, cut.max.x);
+        }
+        std::ranges::sort(across);
+        float left = area.min.x;
+        const auto run = [&](float right) {
+            if (right <= left) return;
+            const auto above = std::ranges::find_if(
+                open, [&](std::size_t piece) { return shows[piece].min.x == left && shows[piece].max.x == right; });
+            if (above != open.end()) {
+                shows[*above].max.y = bottom;
+                stillOpen.push_back(*above);
+            } else {
+                stillOpen.push_back(shows.size());
+                shows.push_back({{left, top}, {right, bottom}});
+            }
+        };
+        for (const auto& [from, to] : across) {
+            run(from);
+            left = std::max(left, to);
+        }
+        run(area.max.x);
+        std::swap(open, stillOpen);
+        stillOpen.clear();
+    }
+    return shows;
+}
+
+// What drawing these rectangles in place of the whole costs beyond it, in pixels: each piece is a quad whose diagonal,
+// and the seams where it meets its neighbours, the rasteriser fills along twice.
+float SeamCost(const Rect& whole, const std::vector<Rect>& shows) {
+    float seams = -(whole.Size().x + whole.Size().y);
+    for (const Rect& part : shows) seams += part.Size().x + part.Size().y;
+    return Painter::kSeamCost * seams;
+}
+
+// Cuts out of an upright quad of one colour what `hidden` covers, as the opaque pieces of a sheet drawn over it do,
+// into `parts`: the rectangles of it that still show. A piece too small to pay for the seams around it is not cut out,
+// nor are those apart from the rows that they hide all across where cutting them would not pay in all. False where it
+// is to be drawn whole: it is not such a quad, nothing of it is hidden, or cutting it would cost more than it saves.
 bool CutHidden(const KeptLayer::Quad& quad, const std::vector<Rect>& hidden, std::vector<KeptLayer::Quad>& parts) {
     parts.clear();
     const auto& corners = quad.corners;
@@ -78,40 +129,50 @@ bool CutHidden(const KeptLayer::Quad& quad, const std::vector<Rect>& hidden, std
     constexpr float kSameUv = 1e-6f;
     if (std::abs(skew.x) > kSameUv || std::abs(skew.y) > kSameUv) return false;
 
-    // What shows of its rows, top down.
-    std::vector<std::pair<float, float>> shows{{low.y, high.y}}, left;
-    for (const Rect& band : hidden) {
-        left.clear();
-        for (const auto& [top, bottom] : shows) {
-            if (band.max.y <= top || band.min.y >= bottom) {
-                left.emplace_back(top, bottom);
-                continue;
-            }
-            if (band.min.y > top) left.emplace_back(top, band.min.y);
-            if (band.max.y < bottom) left.emplace_back(band.max.y, bottom);
+    // Only what its clip lets show is drawn, and so counted.
+    const Rect clip = Bounds(quad.clip);
+    const Rect area{glm::max(low, clip.min), glm::min(high, clip.max)};
+    const Vec2 side = high - low, within = area.Size();
+    if (within.x <= 0.f || within.y <= 0.f) return false;
+    std::vector<Rect> cuts, allAcross;
+    for (const Rect& piece : hidden) {
+        const Rect cut{glm::max(piece.min, area.min), glm::min(piece.max, area.max)};
+        const Vec2 size = cut.Size();
+        if (size.x <= 0.f || size.y <= 0.f) continue;
+        if (size.x == within.x) {
+            allAcross.push_back(cut);
+            cuts.push_back(cut);
+        } else if (size.x * size.y >= 2.f * Painter::kSeamCost * (size.x + size.y)) {
+            // It is cut around, and the band of rows that it spans across the rest.
+            cuts.push_back(cut);
         }
-        std::swap(shows, left);
     }
-    if (shows.size() == 1 && shows[0].first == low.y && shows[0].second == high.y) return false;
-    const Vec2 side = high - low;
-    float shown = 0.f;
-    for (const auto& [top, bottom] : shows) shown += bottom - top;
-    if (shows.size() > 1 &&
-        side.x * (side.y - shown) < Painter::kSeamCost * float(shows.size() - 1) * glm::max(side.x, side.y)) {
-        return false;
+    if (cuts.empty()) return false;
+    const auto saving = [&](const std::vector<Rect>& shows) {
+        float shown = 0.f;
+        for (const Rect& part : shows) shown += part.Size().x * part.Size().y;
+        return within.x * within.y - shown - SeamCost(area, shows);
+    };
+    std::vector<Rect> shows = Uncut(area, cuts);
+    if (cuts.size() > allAcross.size()) {
+        std::vector<Rect> acrossOnly = Uncut(area, allAcross);
+        if (saving(acrossOnly) > saving(shows)) shows = std::move(acrossOnly);
     }
-    for (const auto& [top, bottom] : shows) {
+    if (saving(shows) <= 0.f) return false;
+
+    // Its texture coordinates at a pixel, as the whole is sampled.
+    const auto uvAt = [&](Vec2 pixel) {
+        const Vec2 share = (pixel - low) / side;
+        return uv(0) + share.x * (uv(1) - uv(0)) + share.y * (uv(2) - uv(0));
+    };
+    for (const Rect& show : shows) {
         KeptLayer::Quad part = quad;
         for (Painter::Corner& corner : part.corners) {
-            const bool right = corner.position.x == high.x;
-            const float y = corner.position.y == low.y ? top : bottom;
-            if (y == corner.position.y) continue;
-            // Along its side, from the top corner to the bottom one.
-            const float share = (y - low.y) / side.y;
-            corner.uv = glm::mix(uv(right ? 1 : 0), uv(right ? 3 : 2), share);
-            corner.position.y = y;
+            corner.position = {corner.position.x == low.x ? show.min.x : show.max.x,
+                               corner.position.y == low.y ? show.min.y : show.max.y};
+            corner.uv = uvAt(corner.position);
         }
-        PlaceWithin(part, {{low.x, top}, {high.x, bottom}});
+        PlaceWithin(part, show);
         if (part.shown.min.x < part.shown.max.x && part.shown.min.y < part.shown.max.y) parts.push_back(part);
     }
     return true;
@@ -360,11 +421,10 @@ void Batch::EndFrame() {
     if (plan.ground > 0) {
         // The ground, and over it the sheet where it shows, unblended where it hides the ground: those pieces first, as
         // a run that replaces what lies beneath it takes no blended quad.
-        // What the sheet hides all across is not filled beneath it.
+        // What the sheet hides is not filled beneath it.
         std::vector<Rect> hidden;
         for (const KeptLayer::Piece& piece : kept.Pieces()) {
-            if (piece.opaque && piece.pixels.min.x <= 0.f && piece.pixels.max.x >= size.x)
-                hidden.push_back(piece.pixels);
+            if (piece.opaque) hidden.push_back(piece.pixels);
         }
         std::vector<KeptLayer::Quad> parts;
         for (std::size_t i = 0; i < plan.ground; ++i) {

@@ -575,32 +575,62 @@ TEST_F(DrawingTest, WhatSettlesSoonAfterASheetIsTakenIsDrawnOverIt) {
     EXPECT_EQ(liveFrames, 0);
 }
 
-// Beneath the rows that a sheet hides all across, the ground is not filled: a sky that drifts beneath hazes and an
-// opaque bar over all of the bottom looks as it did drawn live, sampled the same where it is cut.
-TEST_F(DrawingTest, WhereASheetHidesAllAcrossTheGroundBeneathIsNotFilled) {
-    Object& canvas = AddCanvas();
-    Object& sky = canvas.AddChild("Sky").Stretch();
-    sky.Add<Image>("title/sky").keepAspect = false;
-    for (int haze = 0; haze < 3; ++haze) {
-        canvas.AddChild("Haze", {0.f, 500.f}).SetSize({2000.f, 1000.f}).Add<Image>(Picture(), kGreen.WithAlpha(0.3f));
-    }
-    canvas.AddChild("Bar", {0.f, -400.f}).SetSize({2000.f, 300.f}).Add<Image>(Picture(), kRed);
-    const auto draw = [&](int frame) {
-        sky.SetLocalPosition({0.f, frame % 2 == 0 ? 0.f : 13.7f});
-        Draw();
-        return display->GetRenderer().ScreensCovered();
+// Beneath what a sheet hides, the ground is not filled: a sky that drifts beneath hazes and opaque panels looks as it
+// did drawn live, sampled the same where it is cut, whether a panel spans the screen or not; a spot too small to pay
+// for the seams around it is drawn over it.
+TEST_F(DrawingTest, WhereASheetHidesTheGroundBeneathIsNotFilled) {
+    struct Panel {
+        Vec2 at, size;
     };
-    draw(0);
-    const Screenshot live[] = {shot, (draw(1), shot)};
-    const double bar = double(Count(kRed)) / double(viewport.width * viewport.height);
-    ASSERT_GT(bar, 0.1);
-    for (int frame = 0; frame < 2 * int(KeptLayer::kSettleFrames); ++frame) draw(frame);
-    for (int frame = 0; frame < 2; ++frame) {
-        const double covered = draw(frame);
-        EXPECT_LE(Difference(shot, live[frame]), 2) << "with the sky at its place " << frame;
-        // The sheet's squares over the upper half and the bar, and the ground all but beneath the bar.
-        EXPECT_LT(covered, 1.5 + 0.5 * bar);
-        EXPECT_GT(covered, 1.4);
+    struct Case {
+        const char* what;
+        std::vector<Panel> panels;  // Red.
+        int spots = 0;              // Small blue squares along the middle.
+    };
+    const Case cases[] = {
+        {"a bar all across", {{{0.f, -400.f}, {2000.f, 300.f}}}},
+        {"a card in the middle", {{{-100.f, -300.f}, {600.f, 500.f}}}},
+        {"two cards side by side, and spots",
+         {{{-400.f, -500.f}, {300.f, 400.f}}, {{300.f, -300.f}, {300.f, 300.f}}},
+         6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object& canvas = AddCanvas();
+        Object& sky = canvas.AddChild("Sky").Stretch();
+        sky.Add<Image>("title/sky").keepAspect = false;
+        for (int haze = 0; haze < 3; ++haze) {
+            canvas.AddChild("Haze", {0.f, 500.f})
+                .SetSize({2000.f, 1000.f})
+                .Add<Image>(Picture(), kGreen.WithAlpha(0.3f));
+        }
+        for (const Panel& panel : c.panels)
+            canvas.AddChild("Panel", panel.at).SetSize(panel.size).Add<Image>(Picture(), kRed);
+        for (int spot = 0; spot < c.spots; ++spot) {
+            canvas.AddChild("Spot", {-500.f + 200.f * float(spot), 100.f})
+                .SetSize({12.f, 12.f})
+                .Add<Image>(Picture(), kBlue);
+        }
+        const auto draw = [&](int frame) {
+            sky.SetLocalPosition({frame % 2 == 0 ? 0.f : 3.1f, frame % 2 == 0 ? 0.f : 13.7f});
+            Draw();
+            return display->GetRenderer().ScreensCovered();
+        };
+        draw(0);
+        const Screenshot live[] = {shot, (draw(1), shot)};
+        const double screen = double(viewport.width * viewport.height);
+        const double panels = double(Count(kRed)) / screen, spots = double(Count(kBlue)) / screen;
+        ASSERT_GT(panels, 0.1);
+        ASSERT_EQ(spots > 0, c.spots > 0);
+        for (int frame = 0; frame < 2 * int(KeptLayer::kSettleFrames); ++frame) draw(frame);
+        for (int frame = 0; frame < 2; ++frame) {
+            const double covered = draw(frame);
+            EXPECT_LE(Difference(shot, live[frame]), 2) << "with the sky at its place " << frame;
+            // The sheet's squares over the upper half and the panels, and the ground all but beneath the panels.
+            EXPECT_LT(covered, 1.5 + 0.5 * panels + 2 * spots);
+            EXPECT_GT(covered, 1.4);
+        }
+        canvas.Destroy();
     }
 }
 
