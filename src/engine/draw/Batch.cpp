@@ -245,11 +245,14 @@ void Batch::Add(const Region& region, const std::array<Painter::Corner, 4>& corn
     quadClips.push_back(clip);
 }
 
+void Batch::NoteOpaque(const Rect& shown) {
+    if (shown.min.x <= 0.f && shown.max.x >= viewportSize.x) opaqueRows.push_back(shown);
+}
+
 void Batch::Emit(const KeptLayer::Quad& quad, std::size_t quadClip, bool shadow) {
     const Rect& shown = quad.shown;
     pixelsCovered += double(std::max(0.f, shown.Size().x)) * double(std::max(0.f, shown.Size().y)) * quad.fill;
-    // An opaque quad is upright, so its bounds are what it covers.
-    if (quad.blend == Blend::Opaque && shown.min.x <= 0.f && shown.max.x >= viewportSize.x) opaqueRows.push_back(shown);
+    if (quad.blend == Blend::Opaque) NoteOpaque(shown);
 
     const bool premultiplied = textures.Premultiplied();
     Run& run = RunFor(quad, quadClip);
@@ -433,6 +436,8 @@ void Batch::EndFrame() {
                 continue;
             }
             for (const KeptLayer::Quad& part : parts) Emit(part, quadClips[i]);
+            // With the opaque pieces drawn over what was cut out, its parts cover all that it would have.
+            if (quads[i].blend == Blend::Opaque) NoteOpaque(quads[i].shown);
         }
         for (const bool opaque : {true, false}) {
             for (const KeptLayer::Piece& piece : kept.Pieces()) {

@@ -60,6 +60,9 @@ private:
     // Of a black veil drawn live over a picture that holds all that lies beneath it, how much of that shows through,
     // out of 255; none where there is no such veil.
     std::optional<Uint8> ThroughBlackVeil(const KeptLayer::Plan& plan) const;
+    // Notes an opaque quad's pixels, where it spans the viewport's width: an opaque quad is upright, so its bounds are
+    // what it covers.
+    void NoteOpaque(const Rect& shown);
     // Counts what the quad covers, and puts it in a run. In `shadow`, its colours are black: of premultiplied quads,
     // what then shows is only how much of what lies beneath shows through.
     void Emit(const KeptLayer::Quad& quad, std::size_t quadClip, bool shadow = false);
