@@ -576,8 +576,8 @@ TEST_F(DrawingTest, WhatSettlesSoonAfterASheetIsTakenIsDrawnOverIt) {
 }
 
 // Beneath what a sheet hides, the ground is not filled: a sky that drifts beneath hazes and opaque panels looks as it
-// did drawn live, sampled the same where it is cut, whether a panel spans the screen or not; a spot too small to pay
-// for the seams around it is drawn over it.
+// did drawn live, sampled the same where it is cut, whether a panel spans the screen or not, and beside spots that
+// hide no whole square of the sheet.
 TEST_F(DrawingTest, WhereASheetHidesTheGroundBeneathIsNotFilled) {
     struct Panel {
         Vec2 at, size;
