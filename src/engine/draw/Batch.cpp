@@ -279,6 +279,7 @@ void Batch::SetClip(const Rect& pixels) {
 }
 
 void Batch::DrawRuns() {
+    textures.UploadPending();
     if (std::exchange(clearPending, false) && !(clearMayBeSkipped && ViewportCovered())) SDL_RenderClear(renderer);
     std::size_t clipSet = clips.size();
     for (std::size_t i = 0; i < runCount; ++i) {

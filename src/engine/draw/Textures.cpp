@@ -180,6 +180,8 @@ bool Textures::Remake(std::size_t number, Spot* adding, std::uint64_t shownSince
     Upload(page, page.white.x, page.white.y, kWhiteBlockSize, kWhiteBlockSize,
            std::vector<std::uint8_t>(kWhiteBlockSize * kWhiteBlockSize * 4, 255));
     for (const std::size_t image : page.images) {
+        // What waits to be laid goes straight to its last place.
+        if (IsPending(image)) continue;
         // A picture that could not be read was reported when it was first drawn; what its texels on the new texture
         // hold is not known.
         try {
@@ -198,6 +200,21 @@ void Textures::UploadImage(const Page& page, const Image& image, const Spot& spo
     Upload(page, spot.x, spot.y, spot.width, spot.height, image.picture->ReadPixels(image.level));
 }
 
+bool Textures::IsPending(std::size_t image) const {
+    return std::ranges::any_of(pending, [&](const Pending& waiting) { return waiting.image == image; });
+}
+
+void Textures::UploadPending() {
+    for (Pending& waiting : pending) {
+        const Image& image = images[waiting.image];
+        const Spot& spot = spots[waiting.image];
+        const Page& page = pages[image.picture->PageOf(image.level)];
+        if (page.texture && spot.Placed())
+            Upload(page, spot.x, spot.y, spot.width, spot.height, std::move(waiting.pixels));
+    }
+    pending.clear();
+}
+
 void Textures::UploadGlyph(const Page& page, KeptGlyph& glyph) const {
     const Spot& spot = glyph.spot;
     Upload(page, spot.x, spot.y, spot.width, spot.height, WhitePixels(glyph.bitmap));
@@ -213,6 +230,9 @@ void Textures::Unload(std::size_t number) {
         SDL_DestroyTexture(std::exchange(page.texture, nullptr));
     }
     for (const std::size_t image : page.images) spots[image] = {};
+    std::erase_if(pending, [&](const Pending& waiting) {
+        return images[waiting.image].picture->PageOf(images[waiting.image].level) == number;
+    });
     page.images.clear();
     if (number == glyphPage) ForgetGlyphs();
     if (number == lastPage) lastPage = glyphPage;
@@ -247,8 +267,9 @@ Region Textures::Locate(const PictureData& picture, std::size_t level) {
         spot = {-1, 0, baked.PaddedWidth(), baked.PaddedHeight(), frame, kImagePadding};
         if (!Reserve(number, spot)) throw std::runtime_error("no texture holds the picture " + picture.baked.name);
         pages[number].images.push_back(image);
-        // Placed first, so that a damaged file is reported once and not on every frame.
-        UploadImage(pages[number], images[image], spot);
+        // Placed first, so that a damaged file is reported once and not on every frame. It is read now, and laid on
+        // the page once the frame's places are known.
+        pending.push_back({image, picture.ReadPixels(level)});
     }
     Region region = RegionOf(Use(number), spot);
     region.content.image = image + 1;

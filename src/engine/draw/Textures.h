@@ -64,6 +64,9 @@ public:
     Region White();
     // Null when there is no room for it before `ForgetGlyphs`.
     const Glyph* Locate(const GlyphKey& key);
+    // Lays on their pages the pictures placed since last time, before anything is drawn from them: a page made anew for
+    // want of room in the same frame lays them once, where they go at last.
+    void UploadPending();
     void ForgetGlyphs();
 
     // Called when a page has been made anew, while the quads added before still name its old texture, which is gone:
@@ -102,6 +105,11 @@ private:
         const PictureData* picture;
         std::size_t level;
     };
+    // A picture's image that has been read and placed, but is not yet on its page's texture.
+    struct Pending {
+        std::size_t image;
+        std::vector<std::uint8_t> pixels;
+    };
     struct KeptGlyph {
         Glyph glyph;
         Spot spot;
@@ -135,6 +143,7 @@ private:
     // then the page is as it was, less what was not drawn since.
     bool Remake(std::size_t number, Spot* adding, std::uint64_t shownSince, int headroomEighths);
     void UploadImage(const Page& page, const Image& image, const Spot& spot) const;
+    bool IsPending(std::size_t image) const;
     void UploadGlyph(const Page& page, KeptGlyph& glyph) const;
     void Unload(std::size_t number);
     void Upload(const Page& page, int x, int y, int width, int height, std::vector<std::uint8_t> pixels) const;
@@ -148,6 +157,7 @@ private:
     std::vector<Spot> spots;    // By image.
     std::vector<Image> images;  // By image.
     std::vector<Move> moves;    // Of the page being made anew, while `onMoved` runs.
+    std::vector<Pending> pending;
     std::size_t glyphPage = 0, lastPage = 0;
     std::size_t glyphPixels = 0;
     std::uint64_t frame = 1;      // So that a last frame of 0 is never.
