@@ -107,6 +107,30 @@ TEST_F(TexturesTest, APageHoldsWhatIsDrawnAndShowsTheSameWhenItIsMadeAnewMidFram
     EXPECT_EQ(Draw().pixels, crowded.pixels);
 }
 
+// Pictures that first show in a frame in which their page is made anew, again and again, show where they went at last:
+// as they do where each is laid in a frame of its own, on a page that is only made anew before it is placed.
+TEST_F(TexturesTest, PicturesThatAppearAsTheirPageGrowsShowWhereTheyWentAtLast) {
+    Scene::Root().AddChild("First", {0.f, 2.5f}).Add<Sprite>(names[0], 0);
+    std::vector<Object*> row;
+    for (std::size_t i = 1; i < 300 && i < names.size(); ++i) {
+        const Vec2 at{-2.5f + 0.05f * float(i % 100), -4.5f + 0.05f * float(i / 100)};
+        row.push_back(&Scene::Root().AddChild("Small", at).SetScale(0.05f));
+        row.back()->Add<Sprite>(names[i], 1);
+    }
+    const Screenshot grown = Draw();
+    ASSERT_EQ(display->GetRenderer().LoadedPages(), 1);
+
+    display->GetRenderer().Recover();
+    for (Object* small : row) small->SetActive(false);
+    Draw();
+    Screenshot oneByOne;
+    for (Object* small : row) {
+        small->SetActive(true);
+        oneByOne = Draw();
+    }
+    EXPECT_LE(DifferenceAbove(grown, oneByOne, grown.height), 1);
+}
+
 // A settled screen whose page is made anew, as when a picture that appears no longer fits it, keeps all that it kept:
 // the picture is not taken again, and nothing waits to settle again. Only what appeared is drawn live.
 TEST_F(TexturesTest, APageMadeAnewKeepsTheScreenThatWasKept) {
