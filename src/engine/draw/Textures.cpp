@@ -20,6 +20,9 @@ constexpr int kLeastPageWidth = 128, kMostPageSide = 4096, kWidthRounding = 32, 
 // A page that grew, and then took no more for `kFramesKept` frames, is made again to fit what it holds where that saves
 // this many texels (1 MiB) or more; making it costs about 1 ms for each MiB that it holds.
 constexpr std::size_t kLeastTexelsTrimmed = 1 << 18;
+// Pictures placed in a frame wait to be laid until it draws, so that a page made anew for want of room lays them once;
+// beyond this many bytes of them, those that wait are laid at once. The largest picture, a sky, is about 5 MiB.
+constexpr std::size_t kMostPendingBytes = std::size_t(4) << 20;
 
 void Straighten(std::vector<std::uint8_t>& pixels) {
     for (std::size_t i = 0; i < pixels.size(); i += 4) {
@@ -200,6 +203,12 @@ void Textures::UploadImage(const Page& page, const Image& image, const Spot& spo
     Upload(page, spot.x, spot.y, spot.width, spot.height, image.picture->ReadPixels(image.level));
 }
 
+std::size_t Textures::PendingBytes() const {
+    std::size_t bytes = 0;
+    for (const Pending& waiting : pending) bytes += waiting.pixels.size();
+    return bytes;
+}
+
 bool Textures::IsPending(std::size_t image) const {
     return std::ranges::any_of(pending, [&](const Pending& waiting) { return waiting.image == image; });
 }
@@ -267,6 +276,10 @@ Region Textures::Locate(const PictureData& picture, std::size_t level) {
         spot = {-1, 0, baked.PaddedWidth(), baked.PaddedHeight(), frame, kImagePadding};
         if (!Reserve(number, spot)) throw std::runtime_error("no texture holds the picture " + picture.baked.name);
         pages[number].images.push_back(image);
+        // What waits is laid where it is now rather than held beside more than so many bytes, which the frame's
+        // highest use of memory would otherwise grow by.
+        if (!pending.empty() && PendingBytes() + std::size_t(spot.width * spot.height) * 4 > kMostPendingBytes)
+            UploadPending();
         // Placed first, so that a damaged file is reported once and not on every frame. It is read now, and laid on
         // the page once the frame's places are known.
         pending.push_back({image, picture.ReadPixels(level)});

@@ -144,6 +144,7 @@ private:
     bool Remake(std::size_t number, Spot* adding, std::uint64_t shownSince, int headroomEighths);
     void UploadImage(const Page& page, const Image& image, const Spot& spot) const;
     bool IsPending(std::size_t image) const;
+    std::size_t PendingBytes() const;
     void UploadGlyph(const Page& page, KeptGlyph& glyph) const;
     void Unload(std::size_t number);
     void Upload(const Page& page, int x, int y, int width, int height, std::vector<std::uint8_t> pixels) const;
