@@ -155,10 +155,10 @@ private:
     SDL_Renderer* renderer;
     bool premultiplied;
     std::vector<Page> pages;
-    std::vector<Spot> spots;    // By image.
-    std::vector<Image> images;  // By image.
-    std::vector<Move> moves;    // Of the page being made anew, while `onMoved` runs.
-    std::vector<Pending> pending;
+    std::vector<Spot> spots;       // By image.
+    std::vector<Image> images;     // By image.
+    std::vector<Move> moves;       // Of the page being made anew, while `onMoved` runs.
+    std::vector<Pending> pending;  // Placed in this frame, to be laid before it draws from their pages.
     std::size_t glyphPage = 0, lastPage = 0;
     std::size_t glyphPixels = 0;
     std::uint64_t frame = 1;      // So that a last frame of 0 is never.
