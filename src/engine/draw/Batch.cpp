@@ -54,12 +54,12 @@ void PlaceWithin(KeptLayer::Quad& quad, const Rect& pixels) {
 
 // The rectangles of `area` that `cuts`, which lie within it apart from one another, leave, top down: in each band of
 // rows between two of their edges, the runs that show lengthen those above that run alike, as a sheet's pieces do.
-std::vector<Rect> Uncut(const Rect& area, const std::vector<Rect>& cuts) {
+std::vector<KeptLayer::Piece> Uncut(const Rect& area, const std::vector<Rect>& cuts) {
     std::vector<float> rows{area.min.y, area.max.y};
     for (const Rect& cut : cuts) rows.insert(rows.end(), {cut.min.y, cut.max.y});
     std::ranges::sort(rows);
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    std::vector<Rect> shows;
+    std::vector<KeptLayer::Piece> shows;
     std::vector<std::size_t> open, stillOpen;
     std::vector<std::pair<float, float>> across;
     for (std::size_t band = 0; band + 1 < rows.size(); ++band) {
@@ -72,16 +72,7 @@ std::vector<Rect> Uncut(const Rect& area, const std::vector<Rect>& cuts) {
         std::ranges::sort(across);
         float left = area.min.x;
         const auto run = [&](float right) {
-            if (right <= left) return;
-            const auto above = std::ranges::find_if(
-                open, [&](std::size_t piece) { return shows[piece].min.x == left && shows[piece].max.x == right; });
-            if (above != open.end()) {
-                shows[*above].max.y = bottom;
-                stillOpen.push_back(*above);
-            } else {
-                stillOpen.push_back(shows.size());
-                shows.push_back({{left, top}, {right, bottom}});
-            }
+            if (right > left) KeptLayer::Lengthen(shows, open, stillOpen, {{{left, top}, {right, bottom}}});
         };
         for (const auto& [from, to] : across) {
             run(from);
@@ -96,9 +87,9 @@ std::vector<Rect> Uncut(const Rect& area, const std::vector<Rect>& cuts) {
 
 // What drawing these rectangles in place of the whole costs beyond it, in pixels: each piece is a quad whose diagonal,
 // and the seams where it meets its neighbours, the rasteriser fills along twice.
-float SeamCost(const Rect& whole, const std::vector<Rect>& shows) {
+float SeamCost(const Rect& whole, const std::vector<KeptLayer::Piece>& shows) {
     float seams = -(whole.Size().x + whole.Size().y);
-    for (const Rect& part : shows) seams += part.Size().x + part.Size().y;
+    for (const KeptLayer::Piece& part : shows) seams += part.pixels.Size().x + part.pixels.Size().y;
     return Painter::kSeamCost * seams;
 }
 
@@ -130,8 +121,7 @@ bool CutHidden(const KeptLayer::Quad& quad, const std::vector<Rect>& hidden, std
     if (std::abs(skew.x) > kSameUv || std::abs(skew.y) > kSameUv) return false;
 
     // Only what its clip lets show is drawn, and so counted.
-    const Rect clip = Bounds(quad.clip);
-    const Rect area{glm::max(low, clip.min), glm::min(high, clip.max)};
+    const Rect& area = quad.shown;
     const Vec2 side = high - low, within = area.Size();
     if (within.x <= 0.f || within.y <= 0.f) return false;
     std::vector<Rect> cuts, allAcross;
@@ -148,24 +138,29 @@ bool CutHidden(const KeptLayer::Quad& quad, const std::vector<Rect>& hidden, std
         }
     }
     if (cuts.empty()) return false;
-    const auto saving = [&](const std::vector<Rect>& shows) {
+    const auto saving = [&](const std::vector<KeptLayer::Piece>& shows) {
         float shown = 0.f;
-        for (const Rect& part : shows) shown += part.Size().x * part.Size().y;
+        for (const KeptLayer::Piece& part : shows) shown += part.pixels.Size().x * part.pixels.Size().y;
         return within.x * within.y - shown - SeamCost(area, shows);
     };
-    std::vector<Rect> shows = Uncut(area, cuts);
+    std::vector<KeptLayer::Piece> shows = Uncut(area, cuts);
+    float saved = saving(shows);
     if (cuts.size() > allAcross.size()) {
-        std::vector<Rect> acrossOnly = Uncut(area, allAcross);
-        if (saving(acrossOnly) > saving(shows)) shows = std::move(acrossOnly);
+        std::vector<KeptLayer::Piece> acrossOnly = Uncut(area, allAcross);
+        if (const float savedAcross = saving(acrossOnly); savedAcross > saved) {
+            shows = std::move(acrossOnly);
+            saved = savedAcross;
+        }
     }
-    if (saving(shows) <= 0.f) return false;
+    if (saved <= 0.f) return false;
 
     // Its texture coordinates at a pixel, as the whole is sampled.
     const auto uvAt = [&](Vec2 pixel) {
         const Vec2 share = (pixel - low) / side;
         return uv(0) + share.x * (uv(1) - uv(0)) + share.y * (uv(2) - uv(0));
     };
-    for (const Rect& show : shows) {
+    for (const KeptLayer::Piece& piece : shows) {
+        const Rect& show = piece.pixels;
         KeptLayer::Quad part = quad;
         for (Painter::Corner& corner : part.corners) {
             corner.position = {corner.position.x == low.x ? show.min.x : show.max.x,

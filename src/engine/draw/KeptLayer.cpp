@@ -196,8 +196,7 @@ bool KeptLayer::TakeColours(Vec2 size) {
     const auto squaresAcross = std::size_t(columns);
     std::vector<bool> shows(squaresAcross), hides(squaresAcross);
     pieces.clear();
-    // The pieces that end where the row of squares being read begins, which a run alike in the next row lengthens:
-    // each piece is a quad whose diagonal the rasteriser fills along twice, so fewer and taller ones cost less.
+    // The pieces that end where the row of squares being read begins, which a run alike in the next row lengthens.
     std::vector<std::size_t> open, stillOpen;
     const bool read = ReadFrame(w, h, [&](std::vector<std::uint8_t>& strip, int y, int rows) {
         // What the sheet holds is its colour over black, and as alpha what does not show through.
@@ -227,18 +226,7 @@ bool KeptLayer::TakeColours(Vec2 size) {
                     int end = column + 1;
                     while (end < columns && shows[std::size_t(end)] && hides[std::size_t(end)] == hides[at]) ++end;
                     const float left = float(column * kTile), right = float(std::min(w, end * kTile));
-                    const bool opaque = hides[at];
-                    const auto above = std::ranges::find_if(open, [&](std::size_t piece) {
-                        const Piece& was = pieces[piece];
-                        return was.pixels.min.x == left && was.pixels.max.x == right && was.opaque == opaque;
-                    });
-                    if (above != open.end()) {
-                        pieces[*above].pixels.max.y = bottom;
-                        stillOpen.push_back(*above);
-                    } else {
-                        stillOpen.push_back(pieces.size());
-                        pieces.push_back({{{left, top}, {right, bottom}}, opaque});
-                    }
+                    Lengthen(pieces, open, stillOpen, {{{left, top}, {right, bottom}}, hides[at]});
                     column = end;
                 }
                 std::swap(open, stillOpen);
@@ -250,6 +238,21 @@ bool KeptLayer::TakeColours(Vec2 size) {
     });
     showThrough = {};
     return read;
+}
+
+void KeptLayer::Lengthen(std::vector<Piece>& pieces, const std::vector<std::size_t>& open,
+                         std::vector<std::size_t>& stillOpen, const Piece& run) {
+    const auto above = std::ranges::find_if(open, [&](std::size_t piece) {
+        const Piece& was = pieces[piece];
+        return was.pixels.min.x == run.pixels.min.x && was.pixels.max.x == run.pixels.max.x && was.opaque == run.opaque;
+    });
+    if (above != open.end()) {
+        pieces[*above].pixels.max.y = run.pixels.max.y;
+        stillOpen.push_back(*above);
+    } else {
+        stillOpen.push_back(pieces.size());
+        pieces.push_back(run);
+    }
 }
 
 double KeptLayer::SquaresCovered(const std::vector<Quad>& quads, const std::vector<bool>& which, Vec2 size) {

@@ -83,6 +83,12 @@ public:
         Rect pixels;
         bool opaque = false;
     };
+    // Of pieces laid down a band of rows at a time, top down: lengthens down to the bottom of `run`, a run of the band,
+    // the piece among `open`, those that end where the band begins, that is as wide and alike, or else adds `run`;
+    // either way that piece is open to the next band, in `stillOpen`. Each piece is a quad whose diagonal the
+    // rasteriser fills along twice, so fewer and taller ones cost less.
+    static void Lengthen(std::vector<Piece>& pieces, const std::vector<std::size_t>& open,
+                         std::vector<std::size_t>& stillOpen, const Piece& run);
 
     explicit KeptLayer(SDL_Renderer* renderer);
     ~KeptLayer();
