@@ -16,6 +16,8 @@ namespace hf {
 // whole quad, as a round glow or a star of rays covers far less than the square around it. The sectors are alike,
 // turned from the right by the picture's own start, in eighths of one, so that they can meet the rays of a star.
 inline constexpr int kFanSectors = 48, kFanStarts = 8;
+// How many sectors a fan may join as one: the divisors of `kFanSectors` from which the painter picks the cheapest.
+inline constexpr std::array kFanMerges{1, 2, 3, 4, 6, 12};
 
 // The angle, counter-clockwise from the right with y up, of the boundary `boundary` (0 to `kFanSectors`) between
 // sectors, for a start of `start` eighths of a sector.

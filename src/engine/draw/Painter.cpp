@@ -154,7 +154,7 @@ bool Painter::DrawFan(const PictureData& data, const Part& part, Blend blend, co
     const Vec2 side = within.Size();
     float least = stretch * side.x * side.y + kSeamCost * scale * glm::length(side);
     int best = 0;
-    for (const int merge : {1, 2, 3, 4, 6, 12}) {
+    for (const int merge : kFanMerges) {
         const FanShape& fan = data.Fan(merge, within);
         const float cost = stretch * fan.area + kSeamCost * scale * fan.seams;
         if (!fan.quads.empty() && cost < least) {

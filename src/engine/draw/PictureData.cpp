@@ -58,15 +58,16 @@ PictureIndex ReadIndex() {
 }  // namespace
 
 const FanShape& PictureData::Fan(int merge, const Rect& within) const {
-    if (within.min != fansWithin.min || within.max != fansWithin.max) {
-        fans.clear();
-        fansWithin = within;
-    }
-    const auto made = std::ranges::find(fans, merge, &std::pair<int, FanShape>::first);
-    if (made != fans.end()) return made->second;
+    const auto made = std::ranges::find_if(fans, [&](const MadeFan& fan) {
+        return fan.merge == merge && fan.within.min == within.min && fan.within.max == within.max;
+    });
+    if (made != fans.end()) return made->shape;
+    // Every merge for each of the two rectangles that it is drawn within, whole or with a texel around it.
+    if (fans.size() >= 2 * kFanMerges.size()) fans.clear();
     const BakedImage& full = baked.images.at(0);
-    return fans.emplace_back(merge, MakeFan(baked.reach, baked.fanStart, full.width, full.height, merge, within))
-        .second;
+    return fans
+        .emplace_back(within, merge, MakeFan(baked.reach, baked.fanStart, full.width, full.height, merge, within))
+        .shape;
 }
 
 const PictureIndex& PictureIndex::Get() {

@@ -39,9 +39,13 @@ struct PictureData {
     // The padded, premultiplied RGBA pixels of one of its images.
     std::vector<std::uint8_t> ReadPixels(std::size_t level) const;
 
-    // What `Fan` made, for one rectangle at a time.
-    mutable std::vector<std::pair<int, FanShape>> fans{};
-    mutable Rect fansWithin{};
+    // What `Fan` made.
+    struct MadeFan {
+        Rect within;
+        int merge = 0;
+        FanShape shape;
+    };
+    mutable std::vector<MadeFan> fans{};
 };
 
 // The index of the baked pictures, read on first use.

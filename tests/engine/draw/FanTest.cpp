@@ -102,7 +102,7 @@ TEST(FanTest, HoldsAllThatCanShowOfBakedPictures) {
         };
         for (const Rect within :
              {Rect{{-1.f, -1.f}, {width + 1.f, height + 1.f}}, Rect{{}, {float(width), float(height)}}}) {
-            for (const int merge : {1, 2, 3, 4, 6, 12}) {
+            for (const int merge : kFanMerges) {
                 const FanShape fan = MakeFan(data.baked.reach, data.baked.fanStart, width, height, merge, within);
                 // On an edge counts as held.
                 const auto holds = [&](glm::dvec2 p) { return Holding(fan, p, -1e-9, 1e-12) > 0; };
