@@ -929,7 +929,7 @@ TEST_F(DrawingTest, OnlyAtItsFullSizeDoesAPictureThatLetsThroughKeepToItsHull) {
         Draw();
         return display->GetRenderer().ScreensCovered();
     };
-    // Reduced, it is drawn whole, as when turned: the hull holds what filtering its full size reads, not a reduction.
+    // Reduced, it is drawn whole, turned or not: neither its hull nor its fan holds what filtering a reduction reads.
     EXPECT_NEAR(covered({560.f, 560.f}, 0.f), covered({560.f, 560.f}, 180.f), 1e-4);
     EXPECT_LT(covered({700.f, 700.f}, 0.f), 0.5 * covered({700.f, 700.f}, 180.f));
 }

@@ -64,11 +64,14 @@ protected:
         return display->GetRenderer().Capture();
     }
     // Small pictures along the bottom of the window, away from the first.
-    void AddRow(std::size_t first, std::size_t count) {
+    std::vector<Object*> AddRow(std::size_t first, std::size_t count) {
+        std::vector<Object*> added;
         for (std::size_t i = first; i < first + count && i < names.size(); ++i) {
             const Vec2 at{-2.5f + 0.05f * float(i % 100), -4.5f + 0.05f * float(i / 100)};
-            Scene::Root().AddChild("Small", at).SetScale(0.05f).Add<Sprite>(names[i], 1);
+            added.push_back(&Scene::Root().AddChild("Small", at).SetScale(0.05f));
+            added.back()->Add<Sprite>(names[i], 1);
         }
+        return added;
     }
     static int DifferenceAbove(const Screenshot& a, const Screenshot& b, int rows) {
         int most = 0;
@@ -111,12 +114,7 @@ TEST_F(TexturesTest, APageHoldsWhatIsDrawnAndShowsTheSameWhenItIsMadeAnewMidFram
 // as they do where each is laid in a frame of its own, on a page that is only made anew before it is placed.
 TEST_F(TexturesTest, PicturesThatAppearAsTheirPageGrowsShowWhereTheyWentAtLast) {
     Scene::Root().AddChild("First", {0.f, 2.5f}).Add<Sprite>(names[0], 0);
-    std::vector<Object*> row;
-    for (std::size_t i = 1; i < 300 && i < names.size(); ++i) {
-        const Vec2 at{-2.5f + 0.05f * float(i % 100), -4.5f + 0.05f * float(i / 100)};
-        row.push_back(&Scene::Root().AddChild("Small", at).SetScale(0.05f));
-        row.back()->Add<Sprite>(names[i], 1);
-    }
+    const std::vector<Object*> row = AddRow(1, 299);
     const Screenshot grown = Draw();
     ASSERT_EQ(display->GetRenderer().LoadedPages(), 1);
 
