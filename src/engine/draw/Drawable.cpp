@@ -48,6 +48,10 @@ void Drawable::DrawAll(Painter& painter) {
             break;
         }
     }
+    // What it hides keeps its pictures, which show again as soon as it goes.
+    painter.onlyKeep = true;
+    for (auto at = sorted.begin(); at != first; ++at) Errors::Guard(*at, [&] { (*at)->Draw(painter); });
+    painter.onlyKeep = false;
     for (auto at = first; at != sorted.end(); ++at) Errors::Guard(*at, [&] { (*at)->Draw(painter); });
 }
 

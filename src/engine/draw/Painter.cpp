@@ -190,6 +190,7 @@ void Painter::DrawCorners(Picture picture, const Quad& corners, Blend blend, con
     // Every texel that plain white can read is alike.
     if (data.baked.images.empty()) return Emit(batch.textures.White(), pixels, blend, true, true);
     const Sampling sampling = SamplingFor(data, corners, pixels);
+    if (onlyKeep) return batch.textures.KeepShown(data, sampling.level);
     if (part && (DrawHull(data, *part, blend, sampling) || DrawFan(data, *part, blend, sampling))) return;
     Emit(batch.textures.Locate(data, sampling.level), pixels, blend, sampling.nearest);
 }
@@ -209,6 +210,8 @@ Painter::Sampling Painter::SamplingFor(const PictureData& data, const Quad& corn
 }
 
 void Painter::DrawGlyph(const GlyphKey& key, const Transform& transform, Color baseColor, Color topColor) {
+    // The glyphs' page is never freed.
+    if (onlyKeep) return;
     if (opacity * std::max(baseColor.a, topColor.a) <= 0.f) return;
     const Textures::Glyph* glyph = batch.textures.Locate(key);
     if (!glyph) {
@@ -240,6 +243,7 @@ Quad Painter::OnPage(const Region& region, const Quad& pixels) {
 }
 
 void Painter::Emit(const Region& region, const Quad& pixels, Blend blend, bool nearest, bool solid) {
+    if (onlyKeep) return;
     Quad placed = OnPage(region, pixels);
     for (Corner& corner : placed) corner.color.a *= opacity;
     const Rect bounds = BoundsOf(placed);

@@ -38,6 +38,9 @@ public:
 
     // Multiplies the alpha of everything drawn; groups set it and put it back.
     float opacity = 1.f;
+    // While set, nothing is drawn, and the pictures that would be drawn are kept where they are, as if shown: of what
+    // lies hidden beneath a full-screen cover, which shows again as soon as the cover goes.
+    bool onlyKeep = false;
 
     // The whole picture around its pivot; `transform` takes picture units to the world.
     void Draw(Picture picture, const Transform& transform, Color color, Blend blend = Blend::Normal);

@@ -289,6 +289,13 @@ Region Textures::Locate(const PictureData& picture, std::size_t level) {
     return region;
 }
 
+void Textures::KeepShown(const PictureData& picture, std::size_t level) {
+    Spot& spot = spots[picture.firstImage + level];
+    if (!spot.Placed()) return;
+    spot.lastFrame = frame;
+    pages[picture.PageOf(level)].lastFrame = frame;
+}
+
 Region Textures::Place(const PictureData& picture, std::size_t level) const {
     const std::size_t number = picture.PageOf(level);
     const BakedImage& baked = picture.baked.images[level];

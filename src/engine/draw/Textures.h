@@ -58,6 +58,8 @@ public:
     static SDL_BlendMode PremultipliedBlending();
 
     Region Locate(const PictureData& picture, std::size_t level);
+    // Keeps it, if it is on its page, as if it had been drawn in this frame.
+    void KeepShown(const PictureData& picture, std::size_t level);
     // Where it lies if it is loaded, or else where the baker put it: on texels alike, the texture may be missing.
     Region Place(const PictureData& picture, std::size_t level) const;
     // Plain white, from the page last used, so that it never ends a batch.

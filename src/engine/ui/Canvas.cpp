@@ -63,7 +63,7 @@ const Object* FindCover(const Object& object, const Canvas& canvas, const Rect& 
     return cover;
 }
 
-// While `skipTo` is set, nothing is drawn until its object is reached.
+// While `skipTo` is set, nothing is drawn until its object is reached; what comes before it only keeps its pictures.
 void DrawTree(const Object& object, const Canvas& canvas, Painter& painter, const Object*& skipTo) {
     if (!DrawnBy(object, canvas)) return;
     if (&object == skipTo) skipTo = nullptr;
@@ -71,13 +71,13 @@ void DrawTree(const Object& object, const Canvas& canvas, Painter& painter, cons
     const float opacity = painter.opacity;
     painter.opacity = Opacity(object, opacity);
     if (painter.opacity > 0.f) {
-        if (!skipTo) {
-            for (const auto& component : object.Components()) {
-                auto* drawable = dynamic_cast<Drawable*>(component.get());
-                if (!drawable || drawable == &canvas || !drawable->IsLive()) continue;
-                Errors::Guard(drawable, [&] { drawable->Draw(painter); });
-            }
+        const bool onlyKeep = std::exchange(painter.onlyKeep, painter.onlyKeep || skipTo);
+        for (const auto& component : object.Components()) {
+            auto* drawable = dynamic_cast<Drawable*>(component.get());
+            if (!drawable || drawable == &canvas || !drawable->IsLive()) continue;
+            Errors::Guard(drawable, [&] { drawable->Draw(painter); });
         }
+        painter.onlyKeep = onlyKeep;
         const bool masks = object.Find<Mask>() != nullptr;
         if (masks) painter.PushClip(object.WorldRect());
         for (const Object* child : object.ChildrenInPlace()) DrawTree(*child, canvas, painter, skipTo);

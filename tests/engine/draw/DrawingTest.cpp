@@ -142,10 +142,10 @@ TEST_F(DrawingTest, PicturesOfTwoAtlasesTakeACallEachAndStillStackInOrder) {
     EXPECT_EQ(display->GetRenderer().DrawCalls(), 3);
 }
 
-// Counts its drawings, and draws nothing.
+// Counts its drawings, and draws nothing; and apart, the frames in which it was hidden and only kept its pictures.
 struct Tally : Drawable {
-    int drawn = 0;
-    void Draw(Painter&) override { ++drawn; }
+    int drawn = 0, kept = 0;
+    void Draw(Painter& painter) override { ++(painter.onlyKeep ? kept : drawn); }
 };
 
 TEST_F(DrawingTest, AFullScreenOpaqueBackdropHidesAllBelowItButNoLessACover) {
@@ -174,7 +174,9 @@ TEST_F(DrawingTest, AFullScreenOpaqueBackdropHidesAllBelowItButNoLessACover) {
 
         EXPECT_EQ(world.drawn, c.hides ? 0 : 1);
         EXPECT_EQ(below.drawn, c.hides ? 0 : 1);
+        EXPECT_EQ(world.kept + below.kept, c.hides ? 2 : 0);
         EXPECT_EQ(above.drawn, 1);
+        EXPECT_EQ(above.kept, 0);
         if (c.hides) {
             EXPECT_EQ(Count(kGreen), viewport.width * viewport.height);
         }
