@@ -187,8 +187,9 @@ void Painter::DrawCorners(Picture picture, const Quad& corners, Blend blend, con
     const Quad pixels = InPixels(corners);
     if (!IsVisibleInPixels(BoundsOf(pixels))) return;
     const PictureData& data = *picture.Baked();
-    // Every texel that plain white can read is alike.
-    if (data.baked.images.empty()) return Emit(batch.textures.White(), pixels, blend, true, true);
+    // Every texel that plain white can read is alike. Any page holds it, so what only keeps its pictures keeps none
+    // for it.
+    if (data.baked.images.empty()) return onlyKeep ? void() : Emit(batch.textures.White(), pixels, blend, true, true);
     const Sampling sampling = SamplingFor(data, corners, pixels);
     if (onlyKeep) return batch.textures.KeepShown(data, sampling.level);
     if (part && (DrawHull(data, *part, blend, sampling) || DrawFan(data, *part, blend, sampling))) return;

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <random>
+#include <set>
 
 #include "engine/draw/Display.h"
 #include "engine/draw/KeptLayer.h"
 #include "engine/draw/PictureData.h"
 #include "engine/draw/Skyline.h"
 #include "engine/draw/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 namespace hf {
@@ -183,6 +186,56 @@ TEST_F(TexturesTest, WhatAClosedScreenShowedMakesNoRoomForTheNext) {
         EXPECT_LE(display->GetRenderer().TextureBytes(), both) << trip;
         EXPECT_LE(DifferenceAbove(alone, Draw(), 200), 1) << trip;
     }
+}
+
+// What a full-screen cover hides keeps its pictures, however long the cover stays and whatever closes meanwhile, and
+// shows as it did once the cover goes, with nothing laid again. Its plain colours, which any page holds, keep no page:
+// that of a screen that closed over the cover goes.
+TEST_F(TexturesTest, WhatACoverHidesKeepsItsPicturesAndNoOtherPage) {
+    const PictureIndex& index = PictureIndex::Get();
+    const PictureData& first = index.pictures.find(names[0])->second;
+    const auto glyphs = std::ranges::find(index.pages, "ui", &AtlasPage::atlas) - index.pages.begin();
+    std::set<std::size_t> taken{first.page, first.reducedPage, std::size_t(glyphs)};
+    // A picture whose images all lie on pages of their own.
+    const auto apart = [&] {
+        for (const auto& [name, picture] : index.pictures) {
+            if (picture.baked.images.empty() || taken.contains(picture.page) || taken.contains(picture.reducedPage))
+                continue;
+            taken.insert({picture.page, picture.reducedPage});
+            return name;
+        }
+        return std::string();
+    };
+    const std::string backdropPicture = apart(), abovePicture = apart();
+    ASSERT_FALSE(abovePicture.empty());
+
+    AddRow(0, 100);
+    Scene::Root()
+        .AddChild("Plain", {0.f, 2.5f})
+        .SetScale(Screen::kCanvasUnitsPerWorldUnit)
+        .Add<Sprite>(Picture::Solid(), 1);
+    const Screenshot shown = Draw();
+
+    Object& cover = Scene::Root().BuildChild("Cover", [](Object& root) { root.Add<Canvas>(Canvas::Mode::Screen, 10); });
+    Object& backdrop = cover.AddChild("Backdrop").SetSize({4000.f, 4000.f});
+    backdrop.Add<Image>(backdropPicture).keepAspect = false;
+    backdrop.Add<Opaque>();
+    Object& above = cover.AddChild("Above").SetSize({300.f, 300.f});
+    above.Add<Image>(abovePicture);
+    Draw();
+    const int covered = display->GetRenderer().LoadedPages();
+    for (std::uint64_t frame = 0; frame <= Textures::kFramesKept; ++frame) Draw();
+    EXPECT_EQ(display->GetRenderer().LoadedPages(), covered);
+
+    above.SetActive(false);
+    Renderer::ForgetUnshownPictures();
+    Draw();
+    EXPECT_EQ(display->GetRenderer().LoadedPages(), covered - 1);
+
+    cover.SetActive(false);
+    const std::size_t bytes = display->GetRenderer().TextureBytes();
+    EXPECT_LE(DifferenceAbove(shown, Draw(), shown.height), 1);
+    EXPECT_EQ(display->GetRenderer().TextureBytes(), bytes);
 }
 
 }  // namespace
