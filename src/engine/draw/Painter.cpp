@@ -211,9 +211,8 @@ Painter::Sampling Painter::SamplingFor(const PictureData& data, const Quad& corn
 }
 
 void Painter::DrawGlyph(const GlyphKey& key, const Transform& transform, Color baseColor, Color topColor) {
-    // The glyphs' page is never freed.
-    if (onlyKeep) return;
     if (opacity * std::max(baseColor.a, topColor.a) <= 0.f) return;
+    if (onlyKeep) return batch.textures.KeepShown(key);
     const Textures::Glyph* glyph = batch.textures.Locate(key);
     if (!glyph) {
         batch.Flush();
