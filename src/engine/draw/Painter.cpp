@@ -211,8 +211,10 @@ Painter::Sampling Painter::SamplingFor(const PictureData& data, const Quad& corn
 }
 
 void Painter::DrawGlyph(const GlyphKey& key, const Transform& transform, Color baseColor, Color topColor) {
+    // What a cover hides keeps no glyphs: one left out of the page is made again, the same, when it shows, and keeping
+    // them all held more memory for no frame that was seen to gain.
+    if (onlyKeep) return;
     if (opacity * std::max(baseColor.a, topColor.a) <= 0.f) return;
-    if (onlyKeep) return batch.textures.KeepShown(key);
     const Textures::Glyph* glyph = batch.textures.Locate(key);
     if (!glyph) {
         batch.Flush();

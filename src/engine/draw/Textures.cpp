@@ -341,10 +341,6 @@ const Textures::Glyph* Textures::Locate(const GlyphKey& key) {
     return &glyph.glyph;
 }
 
-void Textures::KeepShown(const GlyphKey& key) {
-    if (const auto known = glyphs.find(key); known != glyphs.end()) known->second.spot.lastFrame = frame;
-}
-
 void Textures::ForgetGlyphs() {
     glyphs.clear();
     glyphPixels = 0;

@@ -66,8 +66,6 @@ public:
     Region White();
     // Null when there is no room for it before `ForgetGlyphs`.
     const Glyph* Locate(const GlyphKey& key);
-    // Keeps it, if it is on its page, as if it had been drawn in this frame.
-    void KeepShown(const GlyphKey& key);
     // Lays on their pages the pictures placed since last time, before anything is drawn from them: a page made anew for
     // want of room in the same frame lays them once, where they go at last.
     void UploadPending();
