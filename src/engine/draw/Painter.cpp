@@ -187,11 +187,14 @@ void Painter::DrawCorners(Picture picture, const Quad& corners, Blend blend, con
     const Quad pixels = InPixels(corners);
     if (!IsVisibleInPixels(BoundsOf(pixels))) return;
     const PictureData& data = *picture.Baked();
-    // Every texel that plain white can read is alike. Any page holds it, so what only keeps its pictures keeps none
-    // for it.
-    if (data.baked.images.empty()) return onlyKeep ? void() : Emit(batch.textures.White(), pixels, blend, true, true);
+    // What only keeps its pictures keeps none for plain white, which any page holds.
+    if (onlyKeep) {
+        if (!data.baked.images.empty()) batch.textures.KeepShown(data, SamplingFor(data, corners, pixels).level);
+        return;
+    }
+    // Every texel that plain white can read is alike.
+    if (data.baked.images.empty()) return Emit(batch.textures.White(), pixels, blend, true, true);
     const Sampling sampling = SamplingFor(data, corners, pixels);
-    if (onlyKeep) return batch.textures.KeepShown(data, sampling.level);
     if (part && (DrawHull(data, *part, blend, sampling) || DrawFan(data, *part, blend, sampling))) return;
     Emit(batch.textures.Locate(data, sampling.level), pixels, blend, sampling.nearest);
 }
@@ -245,7 +248,6 @@ Quad Painter::OnPage(const Region& region, const Quad& pixels) {
 }
 
 void Painter::Emit(const Region& region, const Quad& pixels, Blend blend, bool nearest, bool solid) {
-    if (onlyKeep) return;
     Quad placed = OnPage(region, pixels);
     for (Corner& corner : placed) corner.color.a *= opacity;
     const Rect bounds = BoundsOf(placed);
