@@ -31,6 +31,9 @@ Display::Display(const char* driver) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+    // Nothing is drawn with a depth test, and the window's context would otherwise hold a depth buffer as large as
+    // the window; without one, a software driver may also skip what an opaque quad covers.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 Display::~Display() {
