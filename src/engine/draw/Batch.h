@@ -19,7 +19,7 @@ class Batch {
 public:
     explicit Batch(SDL_Renderer* target) : textures(target), kept(target), renderer(target) {
         textures.onMoved = [this] {
-            for (KeptLayer::Quad& quad : quads) textures.Redirect(quad.texture, quad.corners);
+            for (KeptLayer::Quad& quad : quads) textures.Redirect(quad.texture, quad.corners, quad.shares);
         };
     }
 

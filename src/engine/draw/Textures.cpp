@@ -346,7 +346,8 @@ void Textures::ForgetGlyphs() {
     glyphPixels = 0;
 }
 
-void Textures::Redirect(SDL_Texture*& texture, std::array<Painter::Corner, 4>& corners) const {
+void Textures::Redirect(SDL_Texture*& texture, std::array<Painter::Corner, 4>& corners,
+                        const std::array<Vec2, 4>& shares) const {
     for (const Move& move : moves) {
         if (texture != move.from) continue;
         // The quad lies within the spot of the picture, glyph or white that it shows.
@@ -358,26 +359,13 @@ void Textures::Redirect(SDL_Texture*& texture, std::array<Painter::Corner, 4>& c
                    middle.y <= spot.y + spot.height;
         });
         if (holder == move.spots.end()) continue;
-        // Its corners in shares of what the spot shows, as the painter had them, and placed again as it places them. A
-        // share within a rounding of a whole texel is that texel's, so that a quad comes out as it will next frame.
-        Spot to = holder->first;
-        to.x = holder->second.x;
-        to.y = holder->second.y;
-        const Region before = RegionIn(nullptr, move.fromSize, holder->first.x + to.inset, holder->first.y + to.inset,
-                                       to.width - 2 * to.inset, to.height - 2 * to.inset);
-        const Region after = RegionIn(move.to, move.toSize, to.x + to.inset, to.y + to.inset, to.width - 2 * to.inset,
-                                      to.height - 2 * to.inset);
-        const glm::dvec2 texels(to.width - 2 * to.inset, to.height - 2 * to.inset);
-        for (Painter::Corner& corner : corners) {
-            glm::dvec2 share = (glm::dvec2(corner.uv) - glm::dvec2(before.bottomLeft)) / glm::dvec2(before.span);
-            const glm::dvec2 whole = glm::round(share * texels);
-            for (int axis = 0; axis < 2; ++axis) {
-                if (std::abs(share[axis] * texels[axis] - whole[axis]) < 1e-3) {
-                    share[axis] = double(float(whole[axis]) / float(texels[axis]));
-                }
-            }
-            corner.uv = after.bottomLeft + Vec2(share) * after.span;
-        }
+        // Its corners in shares of what the spot shows, placed again as the painter places them, so that the quad
+        // comes out as it will next frame to the last bit: a driver that samples in fixed point can tell the
+        // difference.
+        const Spot& to = holder->first;
+        const Region after = RegionIn(move.to, move.toSize, holder->second.x + to.inset, holder->second.y + to.inset,
+                                      to.width - 2 * to.inset, to.height - 2 * to.inset);
+        for (std::size_t i = 0; i < corners.size(); ++i) corners[i].uv = after.bottomLeft + shares[i] * after.span;
         texture = move.to;
     }
 }

@@ -74,8 +74,10 @@ public:
     // Called when a page has been made anew, while the quads added before still name its old texture, which is gone:
     // each of them is to be passed to `Redirect`.
     std::function<void()> onMoved;
-    // Points such a quad at the new texture, in the place where what it shows went.
-    void Redirect(SDL_Texture*& texture, std::array<Painter::Corner, 4>& corners) const;
+    // Points such a quad at the new texture, in the place where what it shows went; `shares` are its corners in shares
+    // of what it shows, as the painter had them.
+    void Redirect(SDL_Texture*& texture, std::array<Painter::Corner, 4>& corners,
+                  const std::array<Vec2, 4>& shares) const;
 
     // Starts a frame. With `freeUnshown`, a page made anew in it keeps only what it has drawn so far, so that what a
     // closed screen or the last scene showed is not laid again beside what the next one shows.
