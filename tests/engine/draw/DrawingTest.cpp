@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "engine/draw/Camera.h"
@@ -1008,6 +1009,24 @@ TEST_F(DrawingTest, AtlasesThatNothingShowsAreFreed) {
     icon.SetScale(0.001f);
     display->Draw();
     EXPECT_EQ(display->GetRenderer().LoadedPages(), 0);
+}
+
+// Nothing is drawn with a depth test, so no window holds a depth buffer: not the first, nor one made after the video
+// system was stopped and started again, which forgets what was asked of the next context.
+TEST_F(DrawingTest, WindowsHoldNoDepthBuffer) {
+    const auto depthBits = [] {
+        using GetIntegers = void (*)(unsigned, int*);
+        const auto getIntegers = reinterpret_cast<GetIntegers>(SDL_GL_GetProcAddress("glGetIntegerv"));
+        constexpr unsigned kDepthBits = 0x0D56;
+        int bits = -1;
+        if (getIntegers && SDL_GL_GetCurrentContext()) getIntegers(kDepthBits, &bits);
+        return bits;
+    };
+    if (display->GetRenderer().Name() != "opengl") GTEST_SKIP() << "the window is not drawn with OpenGL";
+    EXPECT_EQ(depthBits(), 0);
+    display.reset();
+    display = Display::Offscreen(64, 64);
+    EXPECT_EQ(depthBits(), 0);
 }
 
 TEST_F(DrawingTest, ParticlesEndOnTimeFreezeInAPauseAndLeaveTheGamesRandomStreamAlone) {
