@@ -261,9 +261,13 @@ Region Textures::RegionOf(const Page& page, int x, int y, int width, int height)
     return RegionIn(page.texture, Vec2(page.width, page.height), x, y, width, height);
 }
 
-Region Textures::RegionOf(const Page& page, const Spot& spot) {
-    return RegionOf(page, spot.x + spot.inset, spot.y + spot.inset, spot.width - 2 * spot.inset,
+Region Textures::RegionIn(SDL_Texture* texture, Vec2 size, const Spot& spot) {
+    return RegionIn(texture, size, spot.x + spot.inset, spot.y + spot.inset, spot.width - 2 * spot.inset,
                     spot.height - 2 * spot.inset);
+}
+
+Region Textures::RegionOf(const Page& page, const Spot& spot) {
+    return RegionIn(page.texture, Vec2(page.width, page.height), spot);
 }
 
 Region Textures::Locate(const PictureData& picture, std::size_t level) {
@@ -362,9 +366,10 @@ void Textures::Redirect(SDL_Texture*& texture, std::array<Painter::Corner, 4>& c
         // Its corners in shares of what the spot shows, placed again as the painter places them, so that the quad
         // comes out as it will next frame to the last bit: a driver that samples in fixed point can tell the
         // difference.
-        const Spot& to = holder->first;
-        const Region after = RegionIn(move.to, move.toSize, holder->second.x + to.inset, holder->second.y + to.inset,
-                                      to.width - 2 * to.inset, to.height - 2 * to.inset);
+        Spot placed = holder->first;
+        placed.x = holder->second.x;
+        placed.y = holder->second.y;
+        const Region after = RegionIn(move.to, move.toSize, placed);
         for (std::size_t i = 0; i < corners.size(); ++i) corners[i].uv = after.bottomLeft + shares[i] * after.span;
         texture = move.to;
     }
