@@ -30,6 +30,9 @@ Display::Display(const char* driver) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, driver ? "1" : "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // SDL's OpenGL renderer would compile a shader for each kind of texture it knows as it starts, which a software
+    // driver holds about 8 MiB for; what the game draws needs none, and the fixed pipeline draws it the same.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
     // Nothing is drawn with a depth test, and the window's context would otherwise hold a depth buffer as large as
     // the window; without one, a software driver may also skip what an opaque quad covers.

@@ -151,8 +151,7 @@ bool KeptLayer::ReadFrame(int w, int h, Use use) {
 void KeptLayer::Make(int w, int h) {
     if (texture && (w != width || h != height)) Free();
     if (!texture) {
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-        if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+        texture = MakeTexture(renderer, w, h);
         // Copied whole, pixel for pixel, over all that lies beneath.
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);

@@ -45,6 +45,18 @@ std::vector<std::uint8_t> WhitePixels(const Font::Bitmap& bitmap) {
 
 }  // namespace
 
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height) {
+    // SDL's OpenGL renderer switches texturing off once it has made a texture, while it still takes it to be on: with
+    // the fixed pipeline, what was queued and what comes next would be drawn untextured. So what was queued is drawn
+    // first, and an untextured triangle of no size follows, which sets it right before the next textured one.
+    SDL_RenderFlush(renderer);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+    const SDL_Vertex nothing[3]{};
+    SDL_RenderGeometry(renderer, nullptr, nothing, 3, nullptr, 0);
+    return texture;
+}
+
 SDL_BlendMode Textures::PremultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -162,9 +174,7 @@ bool Textures::Remake(std::size_t number, Spot* adding, std::uint64_t shownSince
         move.spots.emplace_back(page.white, bestWhite);
         SDL_DestroyTexture(std::exchange(page.texture, nullptr));
     }
-    page.texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, best->Width(), bestRows);
-    if (!page.texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+    page.texture = MakeTexture(renderer, best->Width(), bestRows);
     SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeLinear);
     if (premultiplied) SDL_SetTextureBlendMode(page.texture, PremultipliedBlending());
     page.width = best->Width();

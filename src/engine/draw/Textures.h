@@ -24,6 +24,10 @@ struct Content {
     GlyphKey glyph{};       // When it holds a glyph.
 };
 
+// Makes a texture of RGBA pixels that is filled by uploads, for `renderer`, whose drawing may be queued; throws if it
+// cannot be made.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height);
+
 // A rectangle of a texture, in texture coordinates.
 struct Region {
     SDL_Texture* texture = nullptr;
