@@ -267,10 +267,6 @@ Region Textures::RegionIn(SDL_Texture* texture, Vec2 size, int x, int y, int wid
     return {texture, Vec2(x, y + height) / size, Vec2(width, -height) / size, size};
 }
 
-Region Textures::RegionOf(const Page& page, int x, int y, int width, int height) {
-    return RegionIn(page.texture, Vec2(page.width, page.height), x, y, width, height);
-}
-
 Region Textures::RegionIn(SDL_Texture* texture, Vec2 size, const Spot& spot) {
     return RegionIn(texture, size, spot.x + spot.inset, spot.y + spot.inset, spot.width - 2 * spot.inset,
                     spot.height - 2 * spot.inset);

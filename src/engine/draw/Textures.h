@@ -159,7 +159,6 @@ private:
     static Region RegionIn(SDL_Texture* texture, Vec2 size, int x, int y, int width, int height);
     // What a quad shows of the spot, within its inset, on a texture of that size.
     static Region RegionIn(SDL_Texture* texture, Vec2 size, const Spot& spot);
-    static Region RegionOf(const Page& page, int x, int y, int width, int height);
     static Region RegionOf(const Page& page, const Spot& spot);
 
     SDL_Renderer* renderer;
