@@ -43,17 +43,25 @@ std::vector<std::uint8_t> WhitePixels(const Font::Bitmap& bitmap) {
     return pixels;
 }
 
+// Queues an untextured triangle of no size, which changes no pixel.
+void QueueNothing(SDL_Renderer* renderer) {
+    const SDL_Vertex nothing[3]{};
+    SDL_RenderGeometry(renderer, nullptr, nothing, 3, nullptr, 0);
+}
+
 }  // namespace
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height) {
+    // The driver holds the memory of a texture destroyed while it was bound, as the one that a page makes anew replaces
+    // is, for as long as it stays bound; an untextured draw first lets it go, so that the two are not held together.
+    QueueNothing(renderer);
     // SDL's OpenGL renderer switches texturing off once it has made a texture, while it still takes it to be on: with
     // the fixed pipeline, what was queued and what comes next would be drawn untextured. So what was queued is drawn
-    // first, and an untextured triangle of no size follows, which sets it right before the next textured one.
+    // first, and an untextured triangle follows, which sets it right before the next textured one.
     SDL_RenderFlush(renderer);
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
-    const SDL_Vertex nothing[3]{};
-    SDL_RenderGeometry(renderer, nullptr, nothing, 3, nullptr, 0);
+    QueueNothing(renderer);
     return texture;
 }
 
