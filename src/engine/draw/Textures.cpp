@@ -20,6 +20,8 @@ constexpr int kLeastPageWidth = 128, kMostPageSide = 4096, kWidthRounding = 32, 
 // A page that grew, and then took no more for `kFramesKept` frames, is made again to fit what it holds where that saves
 // this many texels (1 MiB) or more; making it costs about 1 ms for each MiB that it holds.
 constexpr std::size_t kLeastTexelsTrimmed = 1 << 18;
+// A page made anew keeps at most this many texels (2 MiB) of room to spare, or an eighth of what it holds.
+constexpr std::size_t kMostRoomToSpare = 1 << 19;
 // Pictures placed in a frame wait to be laid until it draws, so that a page made anew for want of room lays them once;
 // beyond this many bytes of them, those that wait are laid at once. The largest picture, a sky, is about 5 MiB.
 constexpr std::size_t kMostPendingBytes = std::size_t(4) << 20;
@@ -101,7 +103,8 @@ bool Textures::Reserve(std::size_t number, Spot& spot) {
             return true;
         }
     }
-    // A page made to make room doubles, one made anew takes half as much again, or what it held the last time.
+    // A page made to make room doubles, and one made anew takes half as much again, up to the room that a page keeps to
+    // spare; or what it held the last time.
     return Remake(number, &spot, std::max(frame + 1 - std::min(frame, kFramesKept), keptSince), page.texture ? 8 : 4);
 }
 
@@ -158,7 +161,7 @@ bool Textures::Remake(std::size_t number, Spot* adding, std::uint64_t shownSince
         }
         if (!fits) continue;
         const int used = room.Used();
-        int rows = used + used * headroomEighths / 8;
+        int rows = used + std::min(used * headroomEighths / 8, std::max(used / 8, int(kMostRoomToSpare / width)));
         if (!page.texture) rows = std::max(rows, int((page.areaLastHeld + width - 1) / width));
         rows = std::min(kMostPageSide, roundUp(rows, kRowsRounding));
         if (!best || std::int64_t(width) * rows < std::int64_t(best->Width()) * bestRows) {

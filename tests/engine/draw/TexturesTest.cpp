@@ -188,6 +188,35 @@ TEST_F(TexturesTest, WhatAClosedScreenShowedMakesNoRoomForTheNext) {
     }
 }
 
+// A page that grows as a screen's pictures come over two frames keeps a bounded room to spare, rather than doubling:
+// over trips between screens it would otherwise hold more each time it happened to grow at a different moment.
+TEST_F(TexturesTest, APageThatGrowsKeepsABoundedRoomToSpare) {
+    // The pictures of the page that they fill the most, drawn at their full size: three in four, then all.
+    std::map<std::size_t, std::vector<std::pair<std::size_t, std::string>>> byPage;
+    for (const auto& [name, picture] : PictureIndex::Get().pictures) {
+        if (picture.baked.images.empty()) continue;
+        const BakedImage& image = picture.baked.images[0];
+        byPage[picture.page].emplace_back(std::size_t(image.PaddedWidth() * image.PaddedHeight()) * 4, name);
+    }
+    const auto bytes = [](const auto& page) {
+        std::size_t sum = 0;
+        for (const auto& picture : page.second) sum += picture.first;
+        return sum;
+    };
+    const auto& fullest = *std::ranges::max_element(byPage, {}, bytes);
+    const auto& pictures = fullest.second;
+    ASSERT_GT(bytes(fullest), std::size_t(8) << 20);
+
+    Object& shown = Scene::Root().AddChild("Shown").SetScale(2.f);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (i % 4 != 3) shown.AddChild("Picture").Add<Sprite>(pictures[i].second, 0);
+    }
+    Draw();
+    for (std::size_t i = 3; i < pictures.size(); i += 4) shown.AddChild("Picture").Add<Sprite>(pictures[i].second, 0);
+    Draw();
+    EXPECT_LT(display->GetRenderer().TextureBytes(), bytes(fullest) + (std::size_t(3) << 20));
+}
+
 // What a full-screen cover hides keeps its pictures, however long the cover stays and whatever closes meanwhile, and
 // shows as it did once the cover goes, with nothing laid again. Its plain colours, which any page holds, keep no page:
 // that of a screen that closed over the cover goes.
