@@ -20,7 +20,8 @@ constexpr int kLeastPageWidth = 128, kMostPageSide = 4096, kWidthRounding = 32, 
 // A page that grew, and then took no more for `kFramesKept` frames, is made again to fit what it holds where that saves
 // this many texels (1 MiB) or more; making it costs about 1 ms for each MiB that it holds.
 constexpr std::size_t kLeastTexelsTrimmed = 1 << 18;
-// A page made anew keeps at most this many texels (2 MiB) of room to spare, or an eighth of what it holds.
+// A page made anew keeps at most this many texels (2 MiB) of room to spare, or an eighth of what it holds where that is
+// more.
 constexpr std::size_t kMostRoomToSpare = 1 << 19;
 // Pictures placed in a frame wait to be laid until it draws, so that a page made anew for want of room lays them once;
 // beyond this many bytes of them, those that wait are laid at once. The largest picture, a sky, is about 5 MiB.

@@ -146,9 +146,9 @@ private:
     // `kFramesKept` frames, when there is no room for it. False if no texture would hold it.
     bool Reserve(std::size_t number, Spot& spot);
     // Makes the page's texture anew, as large as what was drawn from it since that frame needs, with `adding` besides,
-    // and so many eighths more of its rows, and lays again all that it keeps. The texture that it replaces goes first,
-    // and the quads added before are pointed at the new one through `onMoved`. False if no texture would hold them;
-    // then the page is as it was, less what was not drawn since.
+    // and so many eighths more of its rows, up to a bounded room to spare, and lays again all that it keeps. The
+    // texture that it replaces goes first, and the quads added before are pointed at the new one through `onMoved`.
+    // False if no texture would hold them; then the page is as it was, less what was not drawn since.
     bool Remake(std::size_t number, Spot* adding, std::uint64_t shownSince, int headroomEighths);
     void UploadImage(const Page& page, const Image& image, const Spot& spot) const;
     bool IsPending(std::size_t image) const;
