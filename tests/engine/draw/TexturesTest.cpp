@@ -214,7 +214,9 @@ TEST_F(TexturesTest, APageThatGrowsKeepsABoundedRoomToSpare) {
     Draw();
     for (std::size_t i = 3; i < pictures.size(); i += 4) shown.AddChild("Picture").Add<Sprite>(pictures[i].second, 0);
     Draw();
-    EXPECT_LT(display->GetRenderer().TextureBytes(), bytes(fullest) + (std::size_t(3) << 20));
+    // What they take, with the room to spare and a MiB for packing them.
+    const std::size_t spare = std::max(std::size_t(2) << 20, bytes(fullest) / 8);
+    EXPECT_LT(display->GetRenderer().TextureBytes(), bytes(fullest) + spare + (std::size_t(1) << 20));
 }
 
 // What a full-screen cover hides keeps its pictures, however long the cover stays and whatever closes meanwhile, and
