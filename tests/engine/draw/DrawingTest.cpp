@@ -937,6 +937,49 @@ TEST_F(DrawingTest, OnlyAtItsFullSizeDoesAPictureThatLetsThroughKeepToItsHull) {
     EXPECT_LT(covered({700.f, 700.f}, 0.f), 0.5 * covered({700.f, 700.f}, 180.f));
 }
 
+// Draws its picture upright at a place and scale of its own, in the world's units.
+struct PlacedPicture : Drawable {
+    Picture picture;
+    Vec2 position{};
+    float scale = 1.f;
+    void Draw(Painter& painter) override {
+        painter.Draw(picture, Transform::From(position, 0.f, {scale, scale}), kWhite);
+    }
+};
+
+// A picture drawn upright one texel to a pixel, or at half that where its reduction is, looks the same where its pixel
+// centres fall on texel centres, sampled nearest, as a hair away, filtered; and half a pixel away it is filtered too.
+TEST_F(DrawingTest, APictureIsSampledNearestOnlyWhereThatLooksAsFilteringWould) {
+    Scene::Root().AddChild("Backdrop").SetScale(20.f * Screen::kCanvasUnitsPerWorldUnit).Add<Sprite>(Picture::Solid());
+    PlacedPicture& placed = Scene::Root().AddChild("Placed").Add<PlacedPicture>();
+    placed.picture = "window/icon";
+    const PictureData& data = *placed.picture.Baked();
+    const BakedImage& full = data.baked.images[0];
+    ASSERT_EQ(full.width % 2, 0);
+    ASSERT_EQ(full.height % 2, 0);
+    const float pixelsPerUnit = Screen::Height() / (2.f * Screen::kHalfHeight);
+    // Its bottom left at these viewport pixels, y down, at `texels` texels of its full size to a pixel.
+    const auto draw = [&](Vec2 pixel, float texels) {
+        placed.scale = float(full.width) / (data.bounds.Size().x * pixelsPerUnit * texels);
+        const Vec2 world = (Vec2{pixel.x, -pixel.y} + Vec2{-1.f, 1.f} * Screen::size / 2.f) / pixelsPerUnit;
+        placed.position = world - placed.scale * data.bounds.min;
+        Draw();
+        return shot;
+    };
+    constexpr float kHair = 1.f / 64.f;
+    for (const float texels : {1.f, 2.f}) {
+        SCOPED_TRACE(texels);
+        for (const Vec2 at : {Vec2{60.f, 300.f}, Vec2{60.5f, 300.5f}}) {
+            SCOPED_TRACE(at.x);
+            const Screenshot there = draw(at, texels);
+            // A hair moves the filtered colours by as many levels for each texel that it spans.
+            const int most = int(4.f * texels);
+            EXPECT_LE(Difference(there, draw(at + Vec2{kHair, 0.f}, texels)), most);
+            EXPECT_LE(Difference(there, draw(at + Vec2{0.f, kHair}, texels)), most);
+        }
+    }
+}
+
 TEST_F(DrawingTest, TextSurvivesTheGlyphAreaFillingUp) {
     Object& canvas = AddCanvas();
     canvas.AddChild("Label", {0.f, 500.f}).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kGreen;
