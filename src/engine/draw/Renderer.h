@@ -62,8 +62,8 @@ public:
 
     // Of the last frame.
     int DrawCalls() const;
-    // How many times over the quads of the last frame cover the viewport, by their bounds: what the filling of pixels
-    // costs where no graphics card does it.
+    // How many times over the quads of the last frame cover the viewport, by what their triangles fill within their
+    // clips: what the filling of pixels costs where no graphics card does it.
     double ScreensCovered() const;
     int LoadedPages() const;
     std::size_t TextureBytes() const;
