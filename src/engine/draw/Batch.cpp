@@ -97,6 +97,29 @@ float SeamCost(const Rect& whole, const std::vector<KeptLayer::Piece>& shows) {
 // into `parts`: the rectangles of it that still show. A piece too small to pay for the seams around it is not cut out,
 // nor are those apart from the rows that they hide all across where cutting them would not pay in all. False where it
 // is to be drawn whole: it is not such a quad, nothing of it is hidden, or cutting it would cost more than it saves.
+// The parts of the pieces that lie outside `cut`: a piece that overlaps it becomes the bands above and below it and
+// what lies beside it.
+std::vector<KeptLayer::Piece> Outside(const std::vector<KeptLayer::Piece>& pieces, const Rect& cut) {
+    if (cut.Size().x <= 0.f || cut.Size().y <= 0.f) return pieces;
+    std::vector<KeptLayer::Piece> outside;
+    for (const KeptLayer::Piece& piece : pieces) {
+        const Rect& p = piece.pixels;
+        if (!p.Overlaps(cut)) {
+            outside.push_back(piece);
+            continue;
+        }
+        const float top = std::max(p.min.y, cut.min.y), bottom = std::min(p.max.y, cut.max.y);
+        const Rect parts[] = {{p.min, {p.max.x, top}},
+                              {{p.min.x, bottom}, p.max},
+                              {{p.min.x, top}, {std::max(p.min.x, cut.min.x), bottom}},
+                              {{std::min(p.max.x, cut.max.x), top}, {p.max.x, bottom}}};
+        for (const Rect& part : parts) {
+            if (part.Size().x > 0.f && part.Size().y > 0.f) outside.push_back({part, piece.opaque});
+        }
+    }
+    return outside;
+}
+
 bool CutHidden(const KeptLayer::Quad& quad, const std::vector<Rect>& hidden, std::vector<KeptLayer::Quad>& parts) {
     parts.clear();
     const auto& corners = quad.corners;
@@ -421,8 +444,10 @@ void Batch::EndFrame() {
         // The ground, and over it the sheet where it shows, unblended where it hides the ground: those pieces first, as
         // a run that replaces what lies beneath it takes no blended quad.
         // What the sheet hides is not filled beneath it.
+        // Where the sheet no longer shows what lies there, it is left out, and all is drawn live.
+        const std::vector<KeptLayer::Piece> pieces = Outside(kept.Pieces(), Bounds(plan.stale));
         std::vector<Rect> hidden;
-        for (const KeptLayer::Piece& piece : kept.Pieces()) {
+        for (const KeptLayer::Piece& piece : pieces) {
             if (piece.opaque) hidden.push_back(piece.pixels);
         }
         std::vector<KeptLayer::Quad> parts;
@@ -436,7 +461,7 @@ void Batch::EndFrame() {
             if (quads[i].blend == Blend::Opaque) NoteOpaque(quads[i].shown);
         }
         for (const bool opaque : {true, false}) {
-            for (const KeptLayer::Piece& piece : kept.Pieces()) {
+            for (const KeptLayer::Piece& piece : pieces) {
                 if (piece.opaque == opaque) copy(piece.pixels, opaque ? Blend::Opaque : Blend::Normal);
             }
         }

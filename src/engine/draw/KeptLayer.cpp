@@ -461,9 +461,12 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     // What the texture would keep, drawing live what it does not hold, and whether it would keep the same. Beneath a
     // veil nothing is drawn live, and what moves there is held wherever it was when the picture was taken.
     bool inHand = keptIdentity != 0 && !held.empty();
-    std::vector<bool> keptInHand(inHand ? count : 0, false);
+    std::vector<bool> keptInHand(inHand ? count : 0, false), splitInHand(inHand ? count : 0, false);
     Key identityInHand = identity;
     Areas liveInHand;
+    // Over a ground, where something drawn live has come beneath what the sheet holds, the sheet is left out in the
+    // squares over that, and all that lies there is drawn live in its order.
+    SDL_Rect staleInHand{};
     // The ground is drawn beneath the sheet, which shows the same over anything.
     for (std::size_t i = 0; i < ground; ++i) states[i]->live = false;
     for (std::size_t i = ground; i < count; ++i) {
@@ -496,10 +499,20 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         if (inHand) {
             // Beneath a veil, what has settled since the take is held where it was then, as what moves there is.
             const bool holds = i < beneath || held.contains(keys[i]);
+            const bool overLive = !split && liveInHand.Overlap(pixels);
+            // A sheet holds what it holds as it is over whatever the ground shows beneath it, but what is drawn live
+            // beneath it must be drawn beneath it.
+            const bool sheet = ground > 0 && beneath == 0;
+            const bool staleHere = sheet && !split && holds && overLive;
             const bool keep = split ? holds && Contains(within, liveInHand.SquaresOver(pixels))
-                                    : isSettled && holds && !liveInHand.Overlap(pixels);
+                                    : holds && (staleHere || ((isSettled || sheet) && !overLive));
+            if (staleHere) {
+                const SDL_Rect over = liveInHand.SquaresOver(pixels);
+                SDL_UnionRect(&staleInHand, &over, &staleInHand);
+            }
             if (keep) {
                 keptInHand[i] = true;
+                splitInHand[i] = split;
                 if (i >= beneath || (settledNow[i] && heldSettledBeneath.contains(keys[i]))) {
                     identityInHand.Add(keys[i]);
                 }
@@ -545,6 +558,18 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         if (i >= beneath || settledNow[i]) identity.Add(keys[i]);
         if (i < beneath && !settledNow[i] && IsSettled(state, false, kTakeWaits - 1)) settling = true;
     }
+    // What the sheet holds over the squares where it is left out is drawn live there too, unless a part of it is drawn
+    // live already, which the sheet holds all around.
+    std::vector<SDL_Rect> withinInHand;
+    if (inHand && !SDL_RectEmpty(&staleInHand)) {
+        inHand = Area(staleInHand) <= kMostStale * screen;
+        withinInHand.assign(count, SDL_Rect{});
+        for (std::size_t i = ground; inHand && i < count; ++i) {
+            if (!keptInHand[i] || !quads[i].pixels.Overlaps(Bounds(staleInHand))) continue;
+            if (splitInHand[i]) inHand = false;
+            withinInHand[i] = staleInHand;
+        }
+    }
     const double copied = ground > 0 ? SquaresCovered(quads, plan.kept, size) : screen;
     if (keptArea - copied < kLeastSaving * screen) return nothingKept();
 
@@ -561,6 +586,10 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
             if (inHand && identityInHand.Value() == keptIdentity) {
                 plan.kept = std::move(keptInHand);
                 plan.redraw = false;
+                plan.stale = staleInHand;
+                for (std::size_t i = 0; i < withinInHand.size(); ++i) {
+                    if (!SDL_RectEmpty(&withinInHand[i])) plan.within[i] = withinInHand[i];
+                }
                 for (std::size_t i = ground; i < count; ++i) {
                     states[i]->live = !plan.kept[i] || !SDL_RectEmpty(&plan.within[i]);
                 }

@@ -77,6 +77,9 @@ public:
         std::vector<SDL_Rect> within;
         // The veil over all that lies beneath it, which is kept as it is; 0 with none.
         std::size_t veil = 0;
+        // Of a sheet drawn from the texture in hand, the squares where it no longer shows what lies there, as something
+        // drawn live has come beneath what it holds: there the sheet is left out, and all is drawn live. Empty with none.
+        SDL_Rect stale{};
     };
     // A rectangle of the sheet that shows something, in viewport pixels, and whether it hides what lies beneath.
     struct Piece {
@@ -147,6 +150,9 @@ public:
     // screens, that that must keep, as each part of it drawn apart costs a call.
     static constexpr double kMostWithin = 0.5;
     static constexpr double kLeastKeptOutside = 0.02;
+    // The most of the viewport, in screens, where a sheet in hand may be left out for what has come beneath what it
+    // holds; past that, the frame is drawn live until the sheet may be taken again.
+    static constexpr double kMostStale = 0.5;
 
 private:
     struct Seen {
