@@ -78,7 +78,8 @@ public:
         // The veil over all that lies beneath it, which is kept as it is; 0 with none.
         std::size_t veil = 0;
         // Of a sheet drawn from the texture in hand, the squares where it no longer shows what lies there, as something
-        // drawn live has come beneath what it holds: there the sheet is left out, and all is drawn live. Empty with none.
+        // drawn live has come beneath what it holds: there the sheet is left out, and all is drawn live. Empty with
+        // none.
         SDL_Rect stale{};
     };
     // A rectangle of the sheet that shows something, in viewport pixels, and whether it hides what lies beneath.

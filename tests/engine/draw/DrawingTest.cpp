@@ -578,6 +578,54 @@ TEST_F(DrawingTest, WhatSettlesSoonAfterASheetIsTakenIsDrawnOverIt) {
     EXPECT_EQ(liveFrames, 0);
 }
 
+// Where something drawn live comes beneath what a sheet holds before the sheet may be taken again, as a glow that
+// swells beneath a label, only the squares over it are drawn live, with all that lies there in its order, and the rest
+// of the sheet is used: the frames look as they did drawn live.
+TEST_F(DrawingTest, WhereSomethingLiveComesBeneathWhatASheetHoldsOnlyThoseSquaresAreDrawnLive) {
+    Sprite& ground = AddSquare(kBlue, {}, 20.f);
+    Object& canvas = AddCanvas();
+    for (int haze = 0; haze < 3; ++haze) {
+        canvas.AddChild("Haze").SetSize({2000.f, 2000.f}).Add<Image>(Picture(), kGreen.WithAlpha(0.3f));
+    }
+    auto& title = canvas.AddChild("Title", {0.f, 500.f}).Add<Text>("Hen", TextStyle{.size = 90.f});
+    title.color = kGreen;
+    constexpr Vec2 kBeneath{0.f, -300.f}, kAside{-400.f, 700.f};
+    Object& glow = canvas.AddChild("Glow", kBeneath);
+    glow.Add<Image>(Picture(), kRed.WithAlpha(0.5f));
+    canvas.AddChild("Label", kBeneath).Add<Text>("Hen", TextStyle{.size = 90.f}).color = kBlue.WithAlpha(0.8f);
+    const auto draw = [&](int frame) {
+        ground.color = frame % 2 == 0 ? Color{0.2f, 0.3f, 0.9f} : Color{0.5f, 0.1f, 0.4f};
+        glow.SetSize(frame % 2 == 0 ? Vec2{160.f, 160.f} : Vec2{170.f, 170.f});
+        Draw();
+        return display->GetRenderer().ScreensCovered();
+    };
+    // Drawn live, with the glow beneath the label, before it goes aside and the title turns red for a while.
+    draw(0);
+    const Screenshot live[] = {shot, (draw(1), shot)};
+    ASSERT_GT(display->GetRenderer().ScreensCovered(), 3.5);
+    glow.SetLocalPosition(kAside);
+    title.color = kRed;
+    // The sheet is taken once all has settled, and again as the title turns green again; soon after, the glow comes
+    // beneath the label, before the sheet may be taken again.
+    constexpr int kChange = 100, kComes = kChange + 2 * int(KeptLayer::kTakeWaits);
+    int takenAt = 0, checked = 0, liveFrames = 0;
+    for (int frame = 2; frame < kChange + int(KeptLayer::kFramesBetweenSheets); ++frame) {
+        if (frame == kChange) title.color = kGreen;
+        if (frame == kComes) glow.SetLocalPosition(kBeneath);
+        const double covered = draw(frame);
+        // A frame that takes the sheet draws what it keeps twice more.
+        if (frame >= kChange && frame < kComes && covered > 3.5) takenAt = frame;
+        if (frame < kComes || takenAt == 0 || frame >= takenAt + int(KeptLayer::kFramesBetweenSheets)) continue;
+        ++checked;
+        ASSERT_LE(Difference(shot, live[frame % 2]), 2) << "in frame " << frame;
+        // The ground, the sheet and the squares over the glow, about two screens; all of it live, four.
+        liveFrames += covered > 3.0;
+    }
+    ASSERT_GT(takenAt, 0);
+    EXPECT_GT(checked, 10);
+    EXPECT_EQ(liveFrames, 0);
+}
+
 // Beneath what a sheet hides, the ground is not filled: a sky that drifts beneath hazes and opaque panels looks as it
 // did drawn live, sampled the same where it is cut, whether a panel spans the screen or not, and beside spots that
 // hide no whole square of the sheet.
