@@ -93,10 +93,6 @@ float SeamCost(const Rect& whole, const std::vector<KeptLayer::Piece>& shows) {
     return Painter::kSeamCost * seams;
 }
 
-// Cuts out of an upright quad of one colour what `hidden` covers, as the opaque pieces of a sheet drawn over it do,
-// into `parts`: the rectangles of it that still show. A piece too small to pay for the seams around it is not cut out,
-// nor are those apart from the rows that they hide all across where cutting them would not pay in all. False where it
-// is to be drawn whole: it is not such a quad, nothing of it is hidden, or cutting it would cost more than it saves.
 // The parts of the pieces that lie outside `cut`: a piece that overlaps it becomes the bands above and below it and
 // what lies beside it.
 std::vector<KeptLayer::Piece> Outside(const std::vector<KeptLayer::Piece>& pieces, const Rect& cut) {
@@ -120,6 +116,10 @@ std::vector<KeptLayer::Piece> Outside(const std::vector<KeptLayer::Piece>& piece
     return outside;
 }
 
+// Cuts out of an upright quad of one colour what `hidden` covers, as the opaque pieces of a sheet drawn over it do,
+// into `parts`: the rectangles of it that still show. A piece too small to pay for the seams around it is not cut out,
+// nor are those apart from the rows that they hide all across where cutting them would not pay in all. False where it
+// is to be drawn whole: it is not such a quad, nothing of it is hidden, or cutting it would cost more than it saves.
 bool CutHidden(const KeptLayer::Quad& quad, const std::vector<Rect>& hidden, std::vector<KeptLayer::Quad>& parts) {
     parts.clear();
     const auto& corners = quad.corners;
@@ -443,9 +443,9 @@ void Batch::EndFrame() {
     if (plan.ground > 0) {
         // The ground, and over it the sheet where it shows, unblended where it hides the ground: those pieces first, as
         // a run that replaces what lies beneath it takes no blended quad.
-        // What the sheet hides is not filled beneath it.
-        // Where the sheet no longer shows what lies there, it is left out, and all is drawn live.
+        // Where the sheet no longer shows what lies there, it is left out, and all is drawn live, the ground too.
         const std::vector<KeptLayer::Piece> pieces = Outside(kept.Pieces(), Bounds(plan.stale));
+        // What the sheet hides is not filled beneath it.
         std::vector<Rect> hidden;
         for (const KeptLayer::Piece& piece : pieces) {
             if (piece.opaque) hidden.push_back(piece.pixels);

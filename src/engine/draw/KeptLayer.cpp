@@ -558,8 +558,9 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         if (i >= beneath || settledNow[i]) identity.Add(keys[i]);
         if (i < beneath && !settledNow[i] && IsSettled(state, false, kTakeWaits - 1)) settling = true;
     }
-    // What the sheet holds over the squares where it is left out is drawn live there too, unless a part of it is drawn
-    // live already, which the sheet holds all around.
+    // What the sheet holds over the squares where it is left out is drawn live there too, cut to them. One that is
+    // drawn live in part already is held by the sheet all around that part, and cannot be cut to both: then, as when
+    // the squares are too many, the sheet in hand is not used.
     std::vector<SDL_Rect> withinInHand;
     if (inHand && !SDL_RectEmpty(&staleInHand)) {
         inHand = Area(staleInHand) <= kMostStale * screen;

@@ -44,9 +44,10 @@ inline bool IsUpright(const std::array<Painter::Corner, 4>& corners) {
 // more, so that the picture is taken once for several of them.
 //
 // A sheet is taken at most so often, as it fills what it keeps twice over; until it may be taken again, what has
-// settled since it was taken is drawn live over it, for as long as it still holds all else that is kept. So it is, for
-// a few frames, while more is about to settle, over a picture too, so that what settles a frame or two apart has it
-// taken once.
+// settled since it was taken is drawn live over it, for as long as it still holds all else that is kept; where
+// something drawn live comes beneath what it holds, the sheet is left out in the squares over that, and all that lies
+// there is drawn live in its order. So it is, for a few frames, while more is about to settle, over a picture too (with
+// nothing left out of it), so that what settles a frame or two apart has it taken once.
 class KeptLayer {
 public:
     struct Quad {
