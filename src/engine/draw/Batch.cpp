@@ -93,8 +93,7 @@ float SeamCost(const Rect& whole, const std::vector<KeptLayer::Piece>& shows) {
     return Painter::kSeamCost * seams;
 }
 
-// The parts of the pieces that lie outside `cut`: a piece that overlaps it becomes the bands above and below it and
-// what lies beside it.
+// The parts of the pieces that lie outside `cut`: of each that overlaps it, the rectangles that it leaves.
 std::vector<KeptLayer::Piece> Outside(const std::vector<KeptLayer::Piece>& pieces, const Rect& cut) {
     if (cut.Size().x <= 0.f || cut.Size().y <= 0.f) return pieces;
     std::vector<KeptLayer::Piece> outside;
@@ -104,13 +103,9 @@ std::vector<KeptLayer::Piece> Outside(const std::vector<KeptLayer::Piece>& piece
             outside.push_back(piece);
             continue;
         }
-        const float top = std::max(p.min.y, cut.min.y), bottom = std::min(p.max.y, cut.max.y);
-        const Rect parts[] = {{p.min, {p.max.x, top}},
-                              {{p.min.x, bottom}, p.max},
-                              {{p.min.x, top}, {std::max(p.min.x, cut.min.x), bottom}},
-                              {{std::min(p.max.x, cut.max.x), top}, {p.max.x, bottom}}};
-        for (const Rect& part : parts) {
-            if (part.Size().x > 0.f && part.Size().y > 0.f) outside.push_back({part, piece.opaque});
+        for (KeptLayer::Piece part : Uncut(p, {{glm::max(p.min, cut.min), glm::min(p.max, cut.max)}})) {
+            part.opaque = piece.opaque;
+            outside.push_back(part);
         }
     }
     return outside;
