@@ -461,7 +461,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
     // What the texture would keep, drawing live what it does not hold, and whether it would keep the same. Beneath a
     // veil nothing is drawn live, and what moves there is held wherever it was when the picture was taken.
     bool inHand = keptIdentity != 0 && !held.empty();
-    std::vector<bool> keptInHand(inHand ? count : 0, false), splitInHand(inHand ? count : 0, false);
+    std::vector<bool> keptInHand(inHand ? count : 0, false);
     Key identityInHand = identity;
     Areas liveInHand;
     // Over a ground, where something drawn live has come beneath what the sheet holds, the sheet is left out in the
@@ -499,7 +499,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         if (inHand) {
             // Beneath a veil, what has settled since the take is held where it was then, as what moves there is.
             const bool holds = i < beneath || held.contains(keys[i]);
-            const bool overLive = !split && liveInHand.Overlap(pixels);
+            const bool overLive = !split && holds && liveInHand.Overlap(pixels);
             // A sheet holds what it holds as it is over whatever the ground shows beneath it, but what is drawn live
             // beneath it must be drawn beneath it.
             const bool sheet = ground > 0 && beneath == 0;
@@ -512,7 +512,6 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
             }
             if (keep) {
                 keptInHand[i] = true;
-                splitInHand[i] = split;
                 if (i >= beneath || (settledNow[i] && heldSettledBeneath.contains(keys[i]))) {
                     identityInHand.Add(keys[i]);
                 }
@@ -567,7 +566,7 @@ KeptLayer::Plan KeptLayer::Sort(const std::vector<Quad>& quads, Vec2 size, bool 
         withinInHand.assign(count, SDL_Rect{});
         for (std::size_t i = ground; inHand && i < count; ++i) {
             if (!keptInHand[i] || !quads[i].pixels.Overlaps(Bounds(staleInHand))) continue;
-            if (splitInHand[i]) inHand = false;
+            if (!SDL_RectEmpty(&plan.within[i])) inHand = false;
             withinInHand[i] = staleInHand;
         }
     }
